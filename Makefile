@@ -1,0 +1,32 @@
+# The two commands of the README, plus install and bench.
+#   make run      build both images and run the example programs on each
+#   make test     build everything and run the whole suite
+#   make install  PREFIX=/usr/local (default)
+BUILD ?= build
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all bootstrap build run test install bench clean
+
+all: build
+
+bootstrap:
+	@sh scripts/bootstrap
+
+$(BUILD)/Makefile: CMakeLists.txt | bootstrap
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=
+
+build: bootstrap $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@sh scripts/run-examples $(BUILD)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,45 @@
+/* The image: one fixed-address ELF with exactly three program headers.
+ * Code starts at 0x06000200 right after the headers; the entry stub first,
+ * then the system-call entries and the stub table, which must stand at the
+ * same addresses in both images.  Data lives at a fixed address too, so the
+ * two images share their data layout whatever their code sizes. */
+OUTPUT_FORMAT("elf32-i386")
+OUTPUT_ARCH(i386)
+ENTRY(image_entry)
+
+PHDRS
+{
+    text  PT_LOAD FILEHDR PHDRS FLAGS(5);  /* R + X */
+    data  PT_LOAD FLAGS(6);                /* R + W */
+    stack PT_GNU_STACK FLAGS(7);           /* R + W + X */
+}
+
+TARN_BASE = 0x06000000;
+TARN_DATA = 0x06020000;
+
+SECTIONS
+{
+    . = TARN_BASE + 0x200;
+    .text : {
+        KEEP(*(.text.entry))
+        KEEP(*(SORT(.text.syscall.*)))
+        *(.text .text.*)
+    } :text
+    .rodata : {
+        *(.rodata .rodata.*)
+    } :text
+    ASSERT(. <= TARN_DATA, "code and read-only data overrun the fixed data address")
+
+    . = TARN_DATA;
+    .data : {
+        *(.data .data.*)
+    } :data
+    .bss : {
+        *(.bss .bss.*)
+        *(COMMON)
+    } :data
+
+    /DISCARD/ : {
+        *(.comment) *(.note*) *(.eh_frame*) *(.interp) *(.dynamic) *(.rel*) *(.got*) *(.plt*)
+    }
+}

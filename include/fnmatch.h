@@ -1,0 +1,19 @@
+/* Shell wildcard matching of file names. */
+#ifndef _TARN_FNMATCH_H
+#define _TARN_FNMATCH_H
+
+#include <bits/cdefs.h>
+
+#define FNM_NOMATCH 1
+
+#define FNM_PATHNAME 1 /* a '/' is matched only by a '/' */
+#define FNM_NOESCAPE 2 /* the backslash is an ordinary character */
+#define FNM_PERIOD 4   /* leading periods must be matched by '.' */
+
+__TARN_BEGIN_DECLS
+
+int fnmatch(const char *pattern, const char *string, int flags);
+
+__TARN_END_DECLS
+
+#endif

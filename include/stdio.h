@@ -1,0 +1,83 @@
+/* Standard input and output over file descriptors.
+ *
+ * A stream is a file descriptor under another name: a FILE pointer holds no
+ * structure and no buffer, its value is the descriptor plus one (so the null
+ * pointer stands for descriptor -1, a failed open).  Nothing is buffered:
+ * every output is one kernel write, and stream and descriptor calls mix
+ * freely.  Errors are reported through errno only. */
+#ifndef _TARN_STDIO_H
+#define _TARN_STDIO_H
+
+#include <bits/cdefs.h>
+#include <bits/types.h>
+#include <bits/seek.h>
+#include <stdarg.h>
+#include <errno.h>
+
+#define EOF (-1)
+#define BUFSIZ 8192
+
+typedef struct __tarn_stream FILE;
+
+#define stdin ((FILE *)1)
+#define stdout ((FILE *)2)
+#define stderr ((FILE *)3)
+
+#define __TARN_PRINTF(f, a) __attribute__((__format__(__printf__, f, a)))
+
+__TARN_BEGIN_DECLS
+
+/* Compiled stream functions. */
+FILE *fopen(const char *path, const char *mode);
+size_t fread_bytes(void *buf, size_t count, FILE *stream);
+size_t fwrite_bytes(const void *buf, size_t count, FILE *stream);
+size_t fread(void *ptr, size_t size, size_t nmemb, FILE *stream);
+size_t fwrite(const void *ptr, size_t size, size_t nmemb, FILE *stream);
+int fgetc(FILE *stream);
+char *fgets(char *buf, int size, FILE *stream);
+int fputc(int c, FILE *stream);
+int fputs(const char *s, FILE *stream);
+int puts(const char *s);
+int putchar(int c);
+
+/* Formatted output. */
+int vsnprintf(char *buf, size_t size, const char *format, va_list ap) __TARN_PRINTF(3, 0);
+int snprintf(char *buf, size_t size, const char *format, ...) __TARN_PRINTF(3, 4);
+int vsprintf(char *buf, const char *format, va_list ap) __TARN_PRINTF(2, 0);
+int sprintf(char *buf, const char *format, ...) __TARN_PRINTF(2, 3);
+int asprintf(char **strp, const char *format, ...) __TARN_PRINTF(2, 3);
+int vasprintf(char **strp, const char *format, va_list ap) __TARN_PRINTF(2, 0);
+int printf(const char *format, ...) __TARN_PRINTF(1, 2);
+int vprintf(const char *format, va_list ap) __TARN_PRINTF(1, 0);
+int fprintf(FILE *stream, const char *format, ...) __TARN_PRINTF(2, 3);
+int vfprintf(FILE *stream, const char *format, va_list ap) __TARN_PRINTF(2, 0);
+
+/* Writes "s: text of errno" to standard error. */
+void perror(const char *s);
+
+int rename(const char *old_path, const char *new_path);
+int renameat(int old_dirfd, const char *old_path, int new_dirfd, const char *new_path);
+
+/* The kernel calls the one-line stream functions below are made of. */
+int close(int fd);
+off_t lseek(int fd, off_t offset, int whence);
+
+__TARN_END_DECLS
+
+/* The rest of the stream interface is compiled into the caller. */
+static inline int fileno(FILE *stream) { return (int)(unsigned long)stream - 1; }
+static inline FILE *fdopen(int fd, const char *mode) { (void)mode; return (FILE *)(unsigned long)(fd + 1); }
+static inline int fclose(FILE *stream) { return close(fileno(stream)); }
+static inline int fseek(FILE *stream, long offset, int whence)
+{
+    return lseek(fileno(stream), (off_t)offset, whence) == -1 ? -1 : 0;
+}
+static inline long ftell(FILE *stream) { return (long)lseek(fileno(stream), 0, SEEK_CUR); }
+static inline int fflush(FILE *stream) { (void)stream; return 0; }
+/* errno itself: callers clear it before the operation they want to judge. */
+static inline int ferror(FILE *stream) { (void)stream; return errno; }
+static inline int getc(FILE *stream) { return fgetc(stream); }
+static inline int getchar(void) { return fgetc(stdin); }
+static inline int putc(int c, FILE *stream) { return fputc(c, stream); }
+
+#endif

@@ -1,0 +1,50 @@
+/* General utilities. */
+#ifndef _TARN_STDLIB_H
+#define _TARN_STDLIB_H
+
+#include <bits/cdefs.h>
+#include <bits/types.h>
+
+#define EXIT_SUCCESS 0
+#define EXIT_FAILURE 1
+
+__TARN_BEGIN_DECLS
+
+/* Runs the registered exit handlers, newest first, then ends the process. */
+__TARN_NORETURN void exit(int status);
+
+/* The heap: blocks are 16-byte aligned. */
+void *malloc(size_t size);
+void free(void *ptr);
+void *realloc(void *ptr, size_t size);
+void *calloc(size_t nmemb, size_t size);
+
+/* Text to integers.  One engine, bounded by a character limit; values wrap
+ * modulo 2^64 and errno is never set. */
+unsigned long long strtoumax_bounded(const char *text, char **end, int base, size_t limit);
+long long strtoimax_bounded(const char *text, char **end, int base, size_t limit);
+int atoi(const char *text);
+long atol(const char *text);
+long long atoll(const char *text);
+long strtol(const char *text, char **end, int base);
+unsigned long strtoul(const char *text, char **end, int base);
+long long strtoll(const char *text, char **end, int base);
+unsigned long long strtoull(const char *text, char **end, int base);
+
+/* Seconds with an optional decimal fraction ("1.5"); returns where parsing stopped. */
+struct timespec;
+struct timeval;
+char *parse_timespec(const char *text, struct timespec *ts);
+char *parse_timeval(const char *text, struct timeval *tv);
+
+/* The 48-bit linear congruential generators (integer members). */
+long jrand48(unsigned short xsubi[3]);
+long nrand48(unsigned short xsubi[3]);
+long mrand48(void);
+long lrand48(void);
+void srand48(long seedval);
+unsigned short *seed48(unsigned short seed16v[3]);
+
+__TARN_END_DECLS
+
+#endif

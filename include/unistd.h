@@ -1,0 +1,112 @@
+/* Process, file and descriptor calls.  Most are direct kernel calls;
+ * lseek, getcwd, sleep, usleep, gethostname, getdomainname, seteuid,
+ * setegid, setpgrp and getpgrp reshape their arguments first. */
+#ifndef _TARN_UNISTD_H
+#define _TARN_UNISTD_H
+
+#include <bits/cdefs.h>
+#include <bits/types.h>
+#include <bits/intptr.h>
+#include <bits/seek.h>
+
+#define STDIN_FILENO  0
+#define STDOUT_FILENO 1
+#define STDERR_FILENO 2
+
+/* Modes of access and faccessat. */
+#define F_OK 0
+#define X_OK 1
+#define W_OK 2
+#define R_OK 4
+
+__TARN_BEGIN_DECLS
+
+extern char **environ;
+
+/* Processes */
+__TARN_NORETURN void _exit(int status);
+pid_t fork(void);
+pid_t vfork(void);
+pid_t getpid(void);
+pid_t getppid(void);
+int setpgid(pid_t pid, pid_t pgid);
+pid_t getpgid(pid_t pid);
+pid_t setpgrp(void);
+pid_t getpgrp(void);
+pid_t setsid(void);
+pid_t getsid(pid_t pid);
+int execve(const char *path, char *const argv[], char *const envp[]);
+/* Returns 0 on success, not the new nice value. */
+int nice(int increment);
+int pause(void);
+unsigned int alarm(unsigned int seconds);
+unsigned int sleep(unsigned int seconds);
+/* Sleeps the whole time even across caught signals; reports nothing. */
+void usleep(useconds_t microseconds);
+
+/* Identities (all 32-bit) */
+int setuid(uid_t uid);
+int setgid(gid_t gid);
+uid_t getuid(void);
+gid_t getgid(void);
+uid_t geteuid(void);
+gid_t getegid(void);
+int seteuid(uid_t uid);
+int setegid(gid_t gid);
+int setreuid(uid_t ruid, uid_t euid);
+int setregid(gid_t rgid, gid_t egid);
+int setresuid(uid_t ruid, uid_t euid, uid_t suid);
+int getgroups(int size, gid_t list[]);
+
+/* Names in the file system */
+int access(const char *path, int mode);
+int faccessat(int dirfd, const char *path, int mode, int flags);
+int link(const char *old_path, const char *new_path);
+int linkat(int old_dirfd, const char *old_path, int new_dirfd, const char *new_path, int flags);
+int unlink(const char *path);
+int unlinkat(int dirfd, const char *path, int flags);
+int symlink(const char *target, const char *link_path);
+int symlinkat(const char *target, int dirfd, const char *link_path);
+ssize_t readlink(const char *path, char *buffer, size_t size);
+ssize_t readlinkat(int dirfd, const char *path, char *buffer, size_t size);
+int rmdir(const char *path);
+int chdir(const char *path);
+int fchdir(int fd);
+char *getcwd(char *buffer, size_t size);
+int chroot(const char *path);
+int pivot_root(const char *new_root, const char *put_old);
+int chown(const char *path, uid_t owner, gid_t group);
+int fchown(int fd, uid_t owner, gid_t group);
+int lchown(const char *path, uid_t owner, gid_t group);
+int fchownat(int dirfd, const char *path, uid_t owner, gid_t group, int flags);
+
+/* Descriptors */
+ssize_t read(int fd, void *buffer, size_t count);
+ssize_t write(int fd, const void *buffer, size_t count);
+int close(int fd);
+int dup(int fd);
+int dup2(int fd, int new_fd);
+int pipe(int fds[2]);
+off_t lseek(int fd, off_t offset, int whence);
+ssize_t pread(int fd, void *buffer, size_t count, off_t offset);
+ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset);
+int ftruncate(int fd, off_t length);
+int fsync(int fd);
+int fdatasync(int fd);
+void sync(void);
+/* Fills the buffer with the kernel's 64-bit directory records. */
+ssize_t getdents64(int fd, void *buffer, size_t size);
+
+/* The system's names */
+int gethostname(char *name, size_t length);
+int sethostname(const char *name, size_t length);
+int getdomainname(char *name, size_t length);
+int setdomainname(const char *name, size_t length);
+
+/* The program break */
+int brk(void *end);
+void *sbrk(intptr_t increment);
+
+__TARN_END_DECLS
+
+#endif

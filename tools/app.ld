@@ -1,0 +1,26 @@
+/* Programs built with tarn-cc: a plain ET_EXEC whose interpreter is the
+ * tarn image and whose entry point is main, which the image calls. */
+OUTPUT_FORMAT("elf32-i386")
+OUTPUT_ARCH(i386)
+ENTRY(main)
+
+PHDRS
+{
+    headers PT_PHDR PHDRS;
+    interp  PT_INTERP;
+    text    PT_LOAD FILEHDR PHDRS FLAGS(5);
+    data    PT_LOAD FLAGS(6);
+    stack   PT_GNU_STACK FLAGS(6);
+}
+
+SECTIONS
+{
+    . = 0x08048000 + SIZEOF_HEADERS;
+    .interp : { *(.interp) } :text :interp
+    .text : { *(.text.unlikely .text.unlikely.*) *(.text.startup .text.startup.*) *(.text .text.*) } :text
+    .rodata : { *(.rodata .rodata.*) } :text
+    . = ALIGN(0x1000) + (. & 0xFFF);
+    .data : { *(.data .data.*) } :data
+    .bss : { *(.bss .bss.*) *(COMMON) } :data
+    /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
+}
