@@ -2,6 +2,8 @@
 #   make run      build both images and run the example programs on each
 #   make test     build everything and run the whole suite
 #   make install  PREFIX=/usr/local (default)
+#   make bench    build the benchmarks for tarn and its peers, run them
+#                 under qemu-i386 and print the table (bench/run)
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -27,6 +29,9 @@ test: build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+bench: build
+	@sh bench/run $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -11,9 +11,10 @@
  * counts n.
  *
  * The region: a benchmark calls getppid() just before and just after the
- * work it measures; the counts between the two calls (the first getppid's
- * own return and the second's entry included, a few instructions) are the
- * region's.  A program without those calls has no region.
+ * work it measures; the counts between the two calls are the region's (its
+ * instructions include the first getppid's return and the second's entry, a
+ * few; its system calls include neither).  A program without those calls has
+ * no region.
  *
  * At exit one line of key=value pairs goes to FILE (default: stderr):
  *   insns calls       whole run
@@ -73,7 +74,7 @@ static void on_syscall(qemu_plugin_id_t id, unsigned int vcpu, int64_t num, uint
         start_ns = cpu_ns();
     } else if (markers == 1) {
         region_insns = insns - start_insns;
-        region_calls = calls - start_calls;
+        region_calls = calls - start_calls - 1; /* not the closing marker */
         region_maps = maps - start_maps;
         region_ns = cpu_ns() - start_ns;
     }
