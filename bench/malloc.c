@@ -39,7 +39,7 @@ static void lifo(void)
 {
     char *block[64];
     unsigned int size[64];
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 2000; ++round) {
         for (int i = 0; i < 64; ++i)
             block[i] = take(size[i] = random_between(16, 1039));
         for (int i = 63; i >= 0; --i)
@@ -90,7 +90,7 @@ static char *grow(char *p, unsigned int old, unsigned int size, unsigned char ta
 
 static void realloc_growth(void)
 {
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         unsigned int la = random_between(16, 79), lb = random_between(16, 79);
         char *a = grow(0, 0, la, 1);
         char *small = take(16);
