@@ -1,6 +1,6 @@
 // The 48-bit linear congruential generators: X' = (0x5DEECE66D X + 0xB) mod 2^48
-// on three 16-bit words, lowest first.  The product is formed in 64 bits (three
-// 32-bit multiplies, no helper call) and reduced by a mask.
+// on three 16-bit words, lowest first.  No 64-bit helper is called: the step
+// is written in 32-bit halves.
 #include <stdlib.h>
 
 extern "C" {
@@ -12,21 +12,29 @@ unsigned short seed48_previous[3];
 
 namespace {
 
+using u32 = unsigned int;
 using u64 = unsigned long long;
 
-constexpr u64 MULTIPLIER = 0x5DEECE66DULL;
-constexpr u64 ADDEND = 0xB;
-constexpr u64 MASK48 = (u64{1} << 48) - 1;
+// The multiplier's two halves and the addend.
+constexpr u32 MULTIPLIER_LOW = 0xDEECE66D;
+constexpr u32 MULTIPLIER_HIGH = 0x5;
+constexpr u32 ADDEND = 0xB;
 
-// One step on w; returns bits 47-16 of the new state.
-inline unsigned int step(unsigned short w[3])
+// One step on w; returns bits 47-16 of the new state.  With X = high:low
+// (16:32 bits), only the low 48 bits of the product are kept, so it takes
+// one 32x32->64 multiply for low x MULTIPLIER_LOW and two truncated ones for
+// the cross terms; the high product falls outside 48 bits entirely.
+inline u32 step(unsigned short w[3])
 {
-    u64 x = w[0] | static_cast<u64>(w[1]) << 16 | static_cast<u64>(w[2]) << 32;
-    x = (MULTIPLIER * x + ADDEND) & MASK48;
-    w[0] = static_cast<unsigned short>(x);
-    w[1] = static_cast<unsigned short>(x >> 16);
-    w[2] = static_cast<unsigned short>(x >> 32);
-    return static_cast<unsigned int>(x >> 16);
+    u32 low = w[0] | static_cast<u32>(w[1]) << 16;
+    u32 high = w[2];
+    u64 sum = static_cast<u64>(low) * MULTIPLIER_LOW + ADDEND;
+    u32 new_low = static_cast<u32>(sum);
+    u32 new_high = static_cast<u32>(sum >> 32) + low * MULTIPLIER_HIGH + high * MULTIPLIER_LOW;
+    w[0] = static_cast<unsigned short>(new_low);
+    w[1] = static_cast<unsigned short>(new_low >> 16);
+    w[2] = static_cast<unsigned short>(new_high); // mod 2^48: the mask is this truncation
+    return new_low >> 16 | new_high << 16;
 }
 
 } // namespace
@@ -34,9 +42,10 @@ inline unsigned int step(unsigned short w[3])
 extern "C" {
 
 long jrand48(unsigned short xsubi[3]) { return static_cast<long>(step(xsubi)); }
+// Bits 47-17: the same step shifted as an unsigned number, never negative.
 long nrand48(unsigned short xsubi[3]) { return static_cast<long>(step(xsubi) >> 1); }
-long mrand48(void) { return static_cast<long>(step(rand48_state)); }
-long lrand48(void) { return static_cast<long>(step(rand48_state) >> 1); }
+long mrand48(void) { return jrand48(rand48_state); }
+long lrand48(void) { return nrand48(rand48_state); }
 
 void srand48(long seedval)
 {
