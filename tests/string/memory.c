@@ -10,6 +10,7 @@
 #define COUNT(a) (sizeof(a) / sizeof((a)[0]))
 
 static unsigned char area[160], model[160];
+static unsigned char big[320], big_model[320];
 
 static void pattern_fill(unsigned char *p, size_t n, unsigned seed)
 {
@@ -25,8 +26,8 @@ static int same(const unsigned char *a, const unsigned char *b, size_t n)
     return 1;
 }
 
-/* memcpy and memset at each start offset and every length up to 40: the
- * bytes in range change, the ones around them do not. */
+/* memcpy and memset at each start offset: the bytes in range change, the
+ * ones around them do not. */
 static void copy_and_fill(void)
 {
     static unsigned char src[64];
@@ -42,18 +43,53 @@ static void copy_and_fill(void)
                 if (!CHECK(r == area + off && same(area, model, 64)))
                     return;
             }
-    static const int values[] = {0, 0x41, 0x141, -1, 0x80, 0xFF00};
-    for (size_t v = 0; v < COUNT(values); ++v)
+    /* Every byte value, at lengths on both sides of the 128 bytes from
+     * which memset changes method, and ints with more than a byte set. */
+    static const size_t lengths[] = {0, 1, 3, 4, 5, 31, 127, 128, 129, 131, 255, 256, 259, 300};
+    static const int wide[] = {0x141, -1, 0xFF00, -256};
+    for (int v = -(int)COUNT(wide); v < 256; ++v) {
+        const int c = v < 0 ? wide[-v - 1] : v;
         for (size_t off = 0; off < 4; ++off)
-            for (size_t n = 0; n <= 40; ++n) {
-                pattern_fill(area, 64, 5);
-                pattern_fill(model, 64, 5);
+            for (size_t l = 0; l < COUNT(lengths); ++l) {
+                const size_t n = lengths[l];
+                pattern_fill(big, sizeof big, 5);
+                pattern_fill(big_model, sizeof big, 5);
                 for (size_t i = 0; i < n; ++i)
-                    model[off + i] = (unsigned char)values[v];
-                void *r = memset(area + off, values[v], n);
-                if (!CHECK(r == area + off && same(area, model, 64)))
+                    big_model[off + i] = (unsigned char)c;
+                void *r = memset(big + off, c, n);
+                if (!CHECK(r == big + off) || !CHECK_EQ(same(big, big_model, sizeof big), 1)) {
+                    check_put("  in memset with ");
+                    check_put_hex((unsigned)c);
+                    check_put(" of ");
+                    check_put_number((long long)n);
+                    check_put(" bytes\n");
                     return;
+                }
             }
+    }
+}
+
+static unsigned short fpu_status(void)
+{
+    unsigned short sw;
+    __asm__ volatile("fnstsw %0" : "=m"(sw));
+    return sw;
+}
+
+/* The x87 register stack that long fills use is left as it was found: the
+ * same top, no exception or stack-fault flag raised, and floating point
+ * still works after many calls. */
+static void fill_leaves_fpu_alone(void)
+{
+    const unsigned short before = fpu_status();
+    memset(big, 0xFF, sizeof big);
+    CHECK_EQ(fpu_status() & 0x387F, before & 0x387F);
+    for (int c = 0; c < 255; ++c)
+        memset(big, c, sizeof big);
+    CHECK_EQ(fpu_status() & 0x387F, before & 0x387F);
+    volatile double x = 1.5;
+    x = x * 2.0 + 0.25;
+    CHECK(x == 3.25);
 }
 
 /* memmove against a copy made through a separate buffer, for the source
@@ -256,6 +292,7 @@ static void bounds(void)
 int main(void)
 {
     copy_and_fill();
+    fill_leaves_fpu_alone();
     moves();
     compares();
     searches();
