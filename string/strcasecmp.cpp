@@ -1,7 +1,9 @@
 // strcasecmp, strncasecmp: compare with both bytes folded to upper case by
-// the class table (so Latin-1 letters fold too, and the six characters
-// between 'Z' and 'a' sort after the letters).  Only letters with CC_LOWER
-// change, and none of them folds to 0, so a folded 0 is the terminator.
+// toupper's rule (so Latin-1 letters fold too, and the six characters
+// between 'Z' and 'a' sort after the letters).  Only bytes with CC_LOWER
+// change, moving down by 0x20 (0xDF and 0xFF, which have no upper-case
+// partner, to 0xBF and 0xDF); none of them folds to 0, so a folded 0 is the
+// terminator.
 #include <ctype.h>
 #include <strings.h>
 
@@ -9,7 +11,7 @@ namespace {
 
 inline unsigned fold(unsigned char c)
 {
-    return char_class_table[c + 1] & CC_LOWER ? c & ~0x20u : c;
+    return char_class_table[c + 1] & CC_LOWER ? c - 0x20u : c;
 }
 
 } // namespace

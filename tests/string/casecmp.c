@@ -20,10 +20,11 @@ int main(void)
         {"a", "_", 0, 0x41 - 0x5F}, /* upper-case folding puts '_' above letters */
         {"_", "A", 0, 0x5F - 0x41},
         {"\xe9", "\xc9", 0, 0},
-        /* Folding clears bit 0x20 of a lower-case letter: sharp s (0xDF)
-         * has it clear already and stays, y diaeresis (0xFF) becomes 0xDF. */
-        {"\xdf", "\xbf", 0, 0xDF - 0xBF},
-        {"\xff", "\xdf", 0, 0},
+        /* Folding moves a lower-case letter down by 0x20, the two without
+         * an upper-case partner too: sharp s to 0xBF, y diaeresis to 0xDF. */
+        {"\xdf", "\xbf", 0, 0},
+        {"\xff", "\xdf", 0, 0xDF - 0xBF},
+        {"\xff", "\xff", 0, 0},
         {"\xfe", "\xde", 0, 0},
         {"\xd7", "\xf7", 0, 0xD7 - 0xF7}, /* signs do not fold */
         {"abc", "ABD", 0, 'C' - 'D'},
