@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-static inline int check_passed, check_failed;
+static int check_passed, check_failed;
 
 static inline void check_put(const char *s)
 {
