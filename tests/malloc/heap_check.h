@@ -22,17 +22,17 @@ enum { BLOCK_IN_USE = 0, BLOCK_FREE = 1, BLOCK_HEAD = 2 };
 
 extern struct block_header heap_head;
 
-static struct block_header *block_of(const void *ptr)
+static inline struct block_header *block_of(const void *ptr)
 {
     return (struct block_header *)((uintptr_t)ptr - 16);
 }
 
-static uintptr_t block_end(const struct block_header *b)
+static inline uintptr_t block_end(const struct block_header *b)
 {
     return (uintptr_t)b + b->size;
 }
 
-static int heap_is_empty(void)
+static inline int heap_is_empty(void)
 {
     return heap_head.addr_next == &heap_head && heap_head.addr_prev == &heap_head &&
            heap_head.free_next == &heap_head && heap_head.free_prev == &heap_head;
@@ -45,7 +45,7 @@ struct heap_census {
 
 /* A block of at least HEAP_GRANULE whole pages that free() would give back;
  * none may remain after a free. */
-__attribute__((unused)) static int holds_returnable_pages(const struct block_header *b)
+static inline int holds_returnable_pages(const struct block_header *b)
 {
     uintptr_t page = page_size ? page_size : 4096;
     uintptr_t head = -(uintptr_t)b & (page - 1);
@@ -59,7 +59,7 @@ __attribute__((unused)) static int holds_returnable_pages(const struct block_hea
 
 /* Mixes an address so that two lists holding the same blocks give the same
  * sum, and lists holding different ones almost surely do not. */
-static uint32_t block_mix(const struct block_header *b)
+static inline uint32_t block_mix(const struct block_header *b)
 {
     uint32_t x = (uint32_t)(uintptr_t)b * 0x9E3779B1u;
     return x ^ (x >> 15);
@@ -68,7 +68,7 @@ static uint32_t block_mix(const struct block_header *b)
 /* Walks the address list and the free list, checking every invariant of
  * the heap; fills *census when it is given.  Returns 1 when all hold, else
  * reports the first broken one and returns 0. */
-static int heap_check(struct heap_census *census)
+static inline int heap_check(struct heap_census *census)
 {
     struct heap_census c = {0, 0, 0, 0};
     uint32_t addr_mix = 0, free_mix = 0;
@@ -120,7 +120,7 @@ static int heap_check(struct heap_census *census)
 
 /* Runs fn in a child process, so that it starts on the heap as the parent
  * had it (empty, if the parent allocates nothing); its checks count here. */
-static void in_child(const char *name, void (*fn)(void))
+static inline void in_child(const char *name, void (*fn)(void))
 {
     int fds[2], tally[2] = {0, 0}, status = -1;
     if (!CHECK_EQ(pipe(fds), 0))
@@ -148,7 +148,7 @@ static void in_child(const char *name, void (*fn)(void))
 
 /* Whether the byte at p is mapped: the kernel copies it into a pipe, or
  * fails with EFAULT. */
-static int readable(uintptr_t p)
+static inline int readable(uintptr_t p)
 {
     static int fds[2] = {-1, -1};
     char c;
