@@ -128,6 +128,49 @@ static void split_threshold(void)
     }
 }
 
+/* First fit from the front of the free list (the most recently freed block
+ * first), not best fit; a split-off remainder takes the split block's place
+ * on the free list. */
+static void first_fit(void)
+{
+    char *a = malloc(1), *h1 = malloc(100), *b = malloc(1), *h2 = malloc(17), *c = malloc(1);
+    struct block_header *rest = block_of(c)->addr_next;
+    free(h1);
+    free(h2);
+    CHECK(heap_head.free_next == block_of(h2) && block_of(h2)->free_next == block_of(h1));
+    char *p = malloc(80); /* need 96: h2's 48 bytes are too few */
+    struct block_header *r = (struct block_header *)((uintptr_t)block_of(h1) + 96);
+    CHECK(p == h1 && block_of(p)->size == 96);
+    CHECK(r->kind == BLOCK_FREE && r->size == 32 && block_of(p)->addr_next == r);
+    CHECK(heap_head.free_next == block_of(h2) && block_of(h2)->free_next == r && r->free_next == rest);
+    char *q = malloc(1); /* the front block fits: it is taken, whole */
+    CHECK(q == h2 && block_of(q)->size == 48);
+    CHECK(heap_head.free_next == r);
+    heap_check(NULL);
+    free(p);
+    free(q);
+    free(a);
+    free(b);
+    free(c);
+    CHECK(heap_is_empty());
+}
+
+/* Mappings join the address list in address order, wherever the kernel
+ * puts them. */
+static void mappings_in_order(void)
+{
+    static const size_t sizes[4] = {65520, 100000, 150000, 200000};
+    char *p[4];
+    for (int i = 0; i < 4; i++)
+        p[i] = malloc(sizes[i]);
+    struct heap_census c;
+    if (heap_check(&c))
+        CHECK_EQ(c.blocks - c.free_blocks, 4);
+    for (int i = 0; i < 4; i++)
+        free(p[i ^ 2]);
+    CHECK(heap_is_empty());
+}
+
 static void fill(char *p, size_t n, unsigned seed)
 {
     for (size_t i = 0; i < n; i++)
@@ -303,6 +346,28 @@ static void head_piece(void)
     heap_check(NULL);
 }
 
+/* A free block 16 bytes short of a page at both ends: both edge pieces take
+ * a page, and the tail piece goes on the free list just before the head. */
+static void both_pieces(void)
+{
+    char *a = malloc(65521);
+    uintptr_t m = (uintptr_t)block_of(a);
+    char *g = malloc(16368), *guard = malloc(1);
+    CHECK((uintptr_t)block_of(g) == m + 65552 && (uintptr_t)block_of(guard) == m + 81936);
+    free(a);
+    char *h = malloc(4049);
+    CHECK(h == a);
+    struct block_header *f = block_of(h)->addr_next, *rest = block_of(guard)->addr_next;
+    free(g);
+    struct block_header *t = (struct block_header *)(m + 77824);
+    CHECK((uintptr_t)f == m + 4080 && f->kind == BLOCK_FREE && f->size == 4112);
+    CHECK(f->addr_next == t && t->kind == BLOCK_FREE && t->size == 4112);
+    CHECK(t->addr_next == block_of(guard));
+    CHECK(heap_head.free_next == t && t->free_next == f && f->free_next == rest);
+    CHECK(readable(m + 8191) && !readable(m + 8192) && !readable(m + 77823) && readable(m + 77824));
+    heap_check(NULL);
+}
+
 /* Without a page size from the kernel, free() works in 4096-byte pages. */
 static void without_page_size(void)
 {
@@ -321,12 +386,15 @@ int main(void)
         {"first blocks, freed in reverse", first_blocks_reversed},
         {"granule sizes", granule_sizes},
         {"split threshold", split_threshold},
+        {"first fit", first_fit},
+        {"mappings in order", mappings_in_order},
         {"realloc thresholds", realloc_thresholds},
         {"null and zero", null_and_zero},
         {"oversized requests", oversized},
         {"calloc zeroes", calloc_zeroes},
         {"tail piece", tail_piece},
         {"head piece", head_piece},
+        {"both pieces", both_pieces},
         {"without page size", without_page_size},
     };
     CHECK(heap_is_empty());
