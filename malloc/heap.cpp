@@ -27,13 +27,14 @@ enum : uint32_t { BLOCK_IN_USE = 0, BLOCK_FREE = 1, BLOCK_HEAD = 2 };
 constexpr size_t BLOCK_HEADER_SIZE = 16;
 // The least block: a header plus room for the two free-list links.
 constexpr size_t MIN_BLOCK = 32;
-// Remainders of a free block that is given back below this size would be
-// too small to stand as blocks; such edges grow by a page.
+// An edge piece of 1 to FRAGMENT_LIMIT bytes beside pages that go back could
+// not stand as a block: such an edge keeps one page more.
 constexpr uintptr_t FRAGMENT_LIMIT = 31;
 constexpr size_t HEAP_GRANULE = 0x10000;
 // The largest request whose need and mapping length both fit in 32 bits:
 // need = (size + 31) & ~15 stays at or below 0xFFFF0000 and rounding it up
-// to the granule does not wrap.
+// to the granule does not wrap.  Larger ones fail with ENOMEM rather than
+// wrap into a small block.
 constexpr size_t MAX_REQUEST = 0xFFFEFFF0;
 
 // The caller's memory is read and written through this type, so it may
