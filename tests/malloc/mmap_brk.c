@@ -93,8 +93,12 @@ static void program_break(void)
     errno = 1234;
     CHECK_EQ(brk((void *)4096), -1);
     CHECK_EQ(errno, 1234);
+    /* A mapping 64 KiB above the break leaves no room to grow by 128 KiB. */
+    uintptr_t wall = ((uintptr_t)start + 65536 + 4095) & ~(uintptr_t)4095;
+    CHECK(mmap((void *)wall, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE,
+               -1, 0) == (void *)wall);
     const intptr_t refused[] = {
-        0x7FFFFFF0,                      /* no room */
+        131072,
         -(intptr_t)((uintptr_t)start - 4096), /* below the start of the break */
     };
     for (unsigned i = 0; i < sizeof refused / sizeof refused[0]; i++) {
