@@ -44,10 +44,14 @@ foreach(image IN LISTS TARN_IMAGES)
   set(objs ${image}_objects)
   add_library(${objs} OBJECT ${TARN_SOURCES} ${TARN_EXTRA_SOURCES})
   add_dependencies(${objs} tarn_headers)
-  target_include_directories(${objs} SYSTEM PRIVATE ${TARN_STAGE_INCLUDE} ${TARN_GCC_INCLUDE})
+  target_include_directories(${objs} SYSTEM PRIVATE ${TARN_STAGE_INCLUDE})
   target_include_directories(${objs} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${objs} PRIVATE ${TARN_VARIANT_DEFS_${image}})
+  # The compiler's own headers (stdarg.h, stddef.h) come after tarn's.  They
+  # are passed as a flag: CMake drops include directories it counts among the
+  # compiler's implicit ones, which -nostdinc has switched off.
   target_compile_options(${objs} PRIVATE ${TARN_COMMON_FLAGS} ${TARN_VARIANT_FLAGS_${image}}
+    -isystem ${TARN_GCC_INCLUDE}
     $<$<COMPILE_LANGUAGE:CXX>:${TARN_CXX_FLAGS}>)
 
   set(out ${TARN_STAGE_LIB}/${image})

@@ -55,6 +55,11 @@ int vfprintf(FILE *stream, const char *format, va_list ap) __TARN_PRINTF(2, 0);
 /* Writes "s: text of errno" to standard error. */
 void perror(const char *s);
 
+/* The texts strerror gives, indexed by error number; a null entry means the
+ * number has none.  sys_nerr is the number of entries. */
+extern const char *const sys_errlist[];
+extern const int sys_nerr;
+
 int rename(const char *old_path, const char *new_path);
 int renameat(int old_dirfd, const char *old_path, int new_dirfd, const char *new_path);
 
