@@ -44,16 +44,18 @@ for f in empty one text mixed; do
 done
 
 # The extreme levels, and a file of two gzip members one after the other.
-for level in 1 9; do
-    if "$run" "$prog" "-$level" <mixed >"l$level.gz" && gzip -t "l$level.gz" 2>/dev/null &&
-       gunzip -c "l$level.gz" | cmp -s - mixed; then
+for levels in "1 mixed" "9 text"; do
+    set -- $levels
+    if "$run" "$prog" "-$1" <"$2" >"l$1-$2.gz" && gzip -t "l$1-$2.gz" 2>/dev/null &&
+       gunzip -c "l$1-$2.gz" | cmp -s - "$2"; then
         ok
     else
-        bad "mixed: level $level does not round-trip"
+        bad "$2: level $1 does not round-trip"
     fi
 done
+cat text mixed >both
 { gzip -c text; gzip -c mixed; } >members.gz
-if "$run" "$prog" -d <members.gz | cmp -s - "$(cat text mixed >both && echo both)"; then
+if "$run" "$prog" -d <members.gz | cmp -s - both; then
     ok
 else
     bad "two gzip members do not restore to both files"
