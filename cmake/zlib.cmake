@@ -36,14 +36,19 @@ foreach(file IN LISTS zlib_needed)
   endif()
 endforeach()
 if(zlib_missing)
-  list(JOIN zlib_missing " " zlib_missing)
+  if(EXISTS ${TARN_ZLIB_SOURCE}/zlib.h)
+    list(JOIN zlib_missing " " zlib_missing)
+    set(zlib_missing " (it lacks ${zlib_missing})")
+  else()
+    set(zlib_missing "")
+  endif()
   message(FATAL_ERROR
-    "zlib's source is not in ${TARN_ZLIB_SOURCE} (missing: ${zlib_missing}).\n"
-    "tarn compiles zlib from Debian's 'zlib' source package.  Fetch it with\n"
-    "  sh scripts/fetch-zlib          (make build does this through scripts/bootstrap)\n"
-    "which needs apt-get with a deb-src entry for the Debian archive (added if missing)\n"
-    "and dpkg-source: apt-get install dpkg-dev.  Or point -DTARN_ZLIB_SOURCE=DIR at an\n"
-    "unpacked zlib source package.")
+    "zlib's source is not in ${TARN_ZLIB_SOURCE}${zlib_missing}.\n"
+    "  tarn compiles zlib from Debian's 'zlib' source package. Fetch it with\n"
+    "      sh scripts/fetch-zlib    (make build runs it through scripts/bootstrap)\n"
+    "  which needs apt-get, a deb-src entry for the Debian archive (it adds one if\n"
+    "  missing) and dpkg-source: apt-get install dpkg-dev.\n"
+    "  Or name an unpacked zlib source package with -DTARN_ZLIB_SOURCE=DIR.")
 endif()
 
 # The sources are copied beside each other without zlib.h and zconf.h: a
