@@ -54,12 +54,11 @@ foreach(image IN LISTS TARN_IMAGES)
   target_include_directories(${objs} SYSTEM PRIVATE ${TARN_STAGE_INCLUDE})
   target_include_directories(${objs} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${objs} PRIVATE ${TARN_VARIANT_DEFS_${image}})
-  # The compiler's own headers (stdarg.h, stddef.h) come after tarn's.  They
-  # are passed as a flag: CMake drops include directories it counts among the
-  # compiler's implicit ones, which -nostdinc has switched off.
+  # The compiler's own headers (<stdarg.h>, <stddef.h>) come after tarn's.  They
+  # go in as an option: CMake drops the compiler's implicit include directories
+  # from include_directories, and -nostdinc has taken them off the search path.
   target_compile_options(${objs} PRIVATE ${TARN_COMMON_FLAGS} ${TARN_VARIANT_FLAGS_${image}}
-    -isystem ${TARN_GCC_INCLUDE}
-    $<$<COMPILE_LANGUAGE:CXX>:${TARN_CXX_FLAGS}>)
+    $<$<COMPILE_LANGUAGE:CXX>:${TARN_CXX_FLAGS}> -isystem ${TARN_GCC_INCLUDE})
 
   set(out ${TARN_STAGE_LIB}/${image})
   set(full ${TARN_MAPS}/${image}.unstripped)
