@@ -44,15 +44,14 @@ foreach(image IN LISTS TARN_IMAGES)
   set(objs ${image}_objects)
   add_library(${objs} OBJECT ${TARN_SOURCES} ${TARN_EXTRA_SOURCES})
   add_dependencies(${objs} tarn_headers)
-  # The compiler's own directory goes in as a flag: CMake drops it from the
-  # include directories as one of the compiler's implicit ones, which
-  # -nostdinc has switched off.
   target_include_directories(${objs} SYSTEM PRIVATE ${TARN_STAGE_INCLUDE})
   target_include_directories(${objs} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${objs} PRIVATE ${TARN_VARIANT_DEFS_${image}})
-  target_compile_options(${objs} PRIVATE ${TARN_COMMON_FLAGS} -isystem ${TARN_GCC_INCLUDE}
-    ${TARN_VARIANT_FLAGS_${image}}
-    $<$<COMPILE_LANGUAGE:CXX>:${TARN_CXX_FLAGS}>)
+  # The compiler's own headers (<stdarg.h>, <stddef.h>) come after tarn's.  They
+  # go in as an option: CMake drops the compiler's implicit include directories
+  # from include_directories, and -nostdinc has taken them off the search path.
+  target_compile_options(${objs} PRIVATE ${TARN_COMMON_FLAGS} ${TARN_VARIANT_FLAGS_${image}}
+    $<$<COMPILE_LANGUAGE:CXX>:${TARN_CXX_FLAGS}> -isystem ${TARN_GCC_INCLUDE})
 
   set(out ${TARN_STAGE_LIB}/${image})
   set(full ${TARN_MAPS}/${image}.unstripped)

@@ -279,26 +279,26 @@ uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, ar
 {
     u32 at = 0u - skip;
     for (;;) {
+        // Literal text: most runs between directives are a character or
+        // two, so it is stored as it is scanned.
         char c = *f;
-        if (c != '%') {
+        while (c != '%') {
             if (c == 0)
-                break;
-            const char *run = f;
-            do
-                c = *++f;
-            while (c != '%' && c != 0);
-            at = copy(buf, cap, at, run, static_cast<u32>(f - run));
-            if (c == 0)
-                break;
+                return at + skip;
+            at = put(buf, cap, at, c);
+            c = *++f;
         }
 
-        // A directive: flags, width, precision, length, conversion.
+        // A directive: flags, width, precision, length, conversion.  Most
+        // directives have none of the first three.
         c = *++f;
-        u32 flags = 0;
+        u32 flags = 0, width = 0;
+        int32_t precision = -1;
+        if (c >= 'A')
+            goto length;
         for (u32 i; (i = static_cast<u32>(c - ' ')) <= 16 && flag_of.bit[i]; c = *++f)
             flags |= flag_of.bit[i];
 
-        u32 width = 0;
         for (;; c = *++f) {
             u32 digit = static_cast<u32>(c - '0');
             if (digit <= 9) {
@@ -318,7 +318,6 @@ uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, ar
         }
 
         // Negative means none.  Digits after a negative '*' leave it none.
-        int32_t precision = -1;
         if (c == '.') {
             precision = 0;
             for (;;) {
@@ -338,6 +337,7 @@ uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, ar
 
         // Length modifiers add up; the conversion clamps the sum to -2 .. 2
         // (hh, h, none, l, ll) by the way it tests it.
+    length:
         int rank = 0;
         for (;; c = *++f) {
             if (c == 'l')
@@ -481,6 +481,17 @@ uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, ar
                 first = power_of_two_digits(end, v, base == 16 ? 4 : 3, set);
         }
         u32 ndigits = static_cast<u32>(end - first); // 0 for a zero value
+
+        // The common case: no flags, width or precision.
+        if (((flags & ~F_UPPER) | width) == 0 && precision < 0) {
+            if (negative)
+                at = put(buf, cap, at, '-');
+            if (ndigits == 0)
+                at = put(buf, cap, at, '0');
+            else
+                at = copy(buf, cap, at, first, ndigits);
+            continue;
+        }
 
         // Minimum digits: the precision, or for alternate octal enough for
         // one leading zero; a zero value shows at least one digit.
