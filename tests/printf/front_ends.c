@@ -129,29 +129,34 @@ static int capture_end(struct capture *c, char *buf, int size)
 static char pattern[10001];
 static char result[60000];
 
-/* printf of 10000 + 30000 + 10000 characters: far past the stack buffer,
- * every byte in place. */
+/* printf of 10000 + pad + 10000 characters, a number right-aligned in the
+ * middle: every byte in place, whether the result fits the stack buffer
+ * exactly (32768), just misses it, or goes far past it. */
 static void check_long_printf(int line)
 {
+    static const int pads[] = {12768, 12769, 30000};
     for (int i = 0; i < 10000; i++)
         pattern[i] = (char)('a' + i % 23);
-    struct capture c;
-    capture_start(&c, 1);
-    errno = 0;
-    int r = printf("%s%30000d%s", pattern, 42, pattern);
-    int e = errno;
-    int n = capture_end(&c, result, sizeof result);
+    for (unsigned k = 0; k < sizeof pads / sizeof pads[0]; k++) {
+        int pad = pads[k], total = 20000 + pad;
+        struct capture c;
+        capture_start(&c, 1);
+        errno = 0;
+        int r = printf("%s%*d%s", pattern, pad, 42, pattern);
+        int e = errno;
+        int n = capture_end(&c, result, sizeof result);
 
-    check_equal(r, 50000, "printf result", __FILE__, line);
-    check_equal(n, 50000, "bytes written", __FILE__, line);
-    check_equal(e, 0, "errno", __FILE__, line);
-    int ok = n == 50000;
-    for (int i = 0; ok && i < 10000; i++)
-        ok = result[i] == pattern[i] && result[40000 + i] == pattern[i];
-    for (int i = 10000; ok && i < 39998; i++)
-        ok = result[i] == ' ';
-    ok = ok && result[39998] == '4' && result[39999] == '2';
-    check_report(ok, "the whole result in order", __FILE__, line);
+        check_equal(r, total, "printf result", __FILE__, line);
+        check_equal(n, total, "bytes written", __FILE__, line);
+        check_equal(e, 0, "errno", __FILE__, line);
+        int ok = n == total;
+        for (int i = 0; ok && i < 10000; i++)
+            ok = result[i] == pattern[i] && result[10000 + pad + i] == pattern[i];
+        for (int i = 10000; ok && i < 10000 + pad - 2; i++)
+            ok = result[i] == ' ';
+        ok = ok && result[10000 + pad - 2] == '4' && result[10000 + pad - 1] == '2';
+        check_report(ok, "the whole result in order", __FILE__, line);
+    }
 }
 
 static void stream_front_ends(void)
