@@ -10,9 +10,11 @@
 // out-of-line path.
 //
 // Numbers are converted into a small scratch array, least significant digit
-// first, and laid out once their digit count is known.  Values that fit in
-// 32 bits never touch 64-bit arithmetic; larger decimal values are cut into
-// chunks of nine digits with one 64/32 division each.
+// first, and laid out once their digit count is known.  The digits of a
+// value that fits in 32 bits come from 32-bit arithmetic alone (decimal two
+// digits per step, by multiplication with a reciprocal); larger decimal
+// values are first cut into chunks of nine digits with one 64/32 division
+// each, never a full 64-bit division.
 #include "format_engine.h"
 
 #include <string.h>
