@@ -22,8 +22,10 @@ int isspace(int c) { return entry(c) & CC_SPACE; }
 int isupper(int c) { return entry(c) & CC_UPPER; }
 int isxdigit(int c) { return entry(c) & CC_XDIGIT; }
 
-// Only bit 0x20 ever changes, guided by the table.
-int tolower(int c) { return entry(c) & CC_UPPER ? c | 0x20 : c; }
-int toupper(int c) { return entry(c) & CC_LOWER ? c & ~0x20 : c; }
+// Letters move by 0x20, guided by the table.  Every upper-case letter lacks
+// bit 0x20, so tolower only sets it; toupper subtracts, which takes the two
+// lower-case letters without a partner, 0xDF and 0xFF, to 0xBF and 0xDF.
+int tolower(int c) { return entry(c) & CC_UPPER ? c + 0x20 : c; }
+int toupper(int c) { return entry(c) & CC_LOWER ? c - 0x20 : c; }
 
 }

@@ -43,12 +43,9 @@ static void check_put_hex(unsigned long long v)
     check_put(p);
 }
 
-static int check_report(int ok, const char *what, const char *file, int line)
+/* Counts a failure and starts its line: "FAIL file:line: what". */
+static void check_fail(const char *what, const char *file, int line)
 {
-    if (ok) {
-        check_passed++;
-        return 1;
-    }
     check_failed++;
     check_put("FAIL ");
     check_put(file);
@@ -56,6 +53,15 @@ static int check_report(int ok, const char *what, const char *file, int line)
     check_put_number(line);
     check_put(": ");
     check_put(what);
+}
+
+static int check_report(int ok, const char *what, const char *file, int line)
+{
+    if (ok) {
+        check_passed++;
+        return 1;
+    }
+    check_fail(what, file, line);
     check_put("\n");
     return 0;
 }
@@ -66,13 +72,7 @@ static int check_equal(long long got, long long want, const char *what, const ch
         check_passed++;
         return 1;
     }
-    check_failed++;
-    check_put("FAIL ");
-    check_put(file);
-    check_put(":");
-    check_put_number(line);
-    check_put(": ");
-    check_put(what);
+    check_fail(what, file, line);
     check_put(": got ");
     check_put_number(got);
     check_put(" (");
