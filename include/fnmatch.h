@@ -1,4 +1,10 @@
-/* Shell wildcard matching of file names. */
+/* Shell wildcard matching of file names: '*', '?', bracket expressions
+ * ('!' negates, ranges compare signed bytes, no classes) and backslash
+ * escapes, over bytes.  fnmatch returns 0 for a match and FNM_NOMATCH
+ * otherwise; there is no error result.  With FNM_PATHNAME a '*' may end just
+ * before a '/'; a backslash that ends the pattern is an ordinary character.
+ * Time grows with pattern length times string length, never faster; patterns
+ * longer than 512 KiB match nothing. */
 #ifndef _TARN_FNMATCH_H
 #define _TARN_FNMATCH_H
 

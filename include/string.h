@@ -1,5 +1,8 @@
-/* Memory and string functions.  Bytes compare as unsigned values; there is
- * no locale.  Case-insensitive comparisons live in <strings.h>. */
+/* Memory and string functions.  Bytes compare as unsigned values and
+ * comparisons return the difference of the first two bytes that differ;
+ * there is no locale.  Case-insensitive comparisons live in <strings.h>.
+ * Searches use the low byte of c.  strstr and memmem find an empty needle
+ * nowhere (they return null). */
 #ifndef _TARN_STRING_H
 #define _TARN_STRING_H
 

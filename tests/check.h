@@ -8,7 +8,7 @@
 
 static int check_passed, check_failed;
 
-static void check_put(const char *s)
+static inline void check_put(const char *s)
 {
     const char *e = s;
     while (*e)
@@ -16,7 +16,7 @@ static void check_put(const char *s)
     write(1, s, e - s);
 }
 
-static void check_put_number(long long v)
+static inline void check_put_number(long long v)
 {
     char buf[24], *p = buf + sizeof buf;
     unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v;
@@ -30,7 +30,7 @@ static void check_put_number(long long v)
     check_put(p);
 }
 
-static void check_put_hex(unsigned long long v)
+static inline void check_put_hex(unsigned long long v)
 {
     char buf[24], *p = buf + sizeof buf;
     *--p = 0;
@@ -44,7 +44,7 @@ static void check_put_hex(unsigned long long v)
 }
 
 /* Counts a failure and starts its line: "FAIL file:line: what". */
-static void check_fail(const char *what, const char *file, int line)
+static inline void check_fail(const char *what, const char *file, int line)
 {
     check_failed++;
     check_put("FAIL ");
@@ -55,7 +55,7 @@ static void check_fail(const char *what, const char *file, int line)
     check_put(what);
 }
 
-static int check_report(int ok, const char *what, const char *file, int line)
+static inline int check_report(int ok, const char *what, const char *file, int line)
 {
     if (ok) {
         check_passed++;
@@ -66,7 +66,7 @@ static int check_report(int ok, const char *what, const char *file, int line)
     return 0;
 }
 
-static int check_equal(long long got, long long want, const char *what, const char *file, int line)
+static inline int check_equal(long long got, long long want, const char *what, const char *file, int line)
 {
     if (got == want) {
         check_passed++;
@@ -87,7 +87,7 @@ static int check_equal(long long got, long long want, const char *what, const ch
 #define CHECK_EQ(got, want) check_equal((long long)(got), (long long)(want), #got, __FILE__, __LINE__)
 
 /* Ends main: prints the tally, returns the exit status. */
-static int check_done(void)
+static inline int check_done(void)
 {
     check_put_number(check_passed);
     check_put(" passed, ");
