@@ -13,7 +13,11 @@ __TARN_BEGIN_DECLS
 /* Runs the registered exit handlers, newest first, then ends the process. */
 __TARN_NORETURN void exit(int status);
 
-/* The heap: blocks are 16-byte aligned. */
+/* The heap: blocks are 16-byte aligned.  malloc(0) and a zero calloc
+ * product give null without touching errno; requests too large to
+ * represent (above 0xFFFEFFF0 bytes, or a calloc product above 32 bits)
+ * fail with ENOMEM.  realloc never grows a block in place, keeps it when the
+ * new size fits and needs at least a quarter of it, and otherwise moves. */
 void *malloc(size_t size);
 void free(void *ptr);
 void *realloc(void *ptr, size_t size);

@@ -103,7 +103,10 @@ int sethostname(const char *name, size_t length);
 int getdomainname(char *name, size_t length);
 int setdomainname(const char *name, size_t length);
 
-/* The program break */
+/* The program break.  brk fails with -1 and leaves errno alone when the
+ * kernel refuses.  sbrk hands out space from the break rounded up to 32
+ * bytes (so sbrk(0) may move it that far) and fails with ENOMEM unless the
+ * break lands exactly where asked. */
 int brk(void *end);
 void *sbrk(intptr_t increment);
 

@@ -46,7 +46,8 @@
 
 __TARN_BEGIN_DECLS
 
-/* The offset is 64-bit and must be a multiple of 4096. */
+/* The offset is 64-bit: a multiple of 4096 from 0 up to (not including)
+ * 2^44, the kernel's 32-bit count of pages; any other fails with EINVAL. */
 void *mmap(void *address, size_t length, int protection, int flags, int fd,
 	   off_t offset);
 int munmap(void *address, size_t length);

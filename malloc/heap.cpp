@@ -1,0 +1,283 @@
+// The heap: malloc, free, realloc, calloc.
+//
+// Memory comes from anonymous private mappings in multiples of HEAP_GRANULE.
+// Every block of every mapping sits on one circular, address-ordered list;
+// the free blocks also sit on a second circular list whose links live in the
+// caller's area, so a block in use costs only its 16-byte header.  Both lists
+// run through heap_head, which is set up in the image's data: the heap needs
+// no initialisation call.
+//
+// malloc takes the first free block that fits, walking from the most recently
+// freed one, and hands out its lower end.  free merges with both neighbours at
+// once and gives whole pages back to the kernel as soon as a free block holds
+// HEAP_GRANULE of them, keeping every piece left behind either empty or big
+// enough to be a block.
+#include <errno.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <tarn.h>
+
+namespace {
+
+enum : uint32_t { BLOCK_IN_USE = 0, BLOCK_FREE = 1, BLOCK_HEAD = 2 };
+
+constexpr size_t BLOCK_HEADER_SIZE = 16;
+// The least block: a header plus room for the two free-list links.
+constexpr size_t MIN_BLOCK = 32;
+// An edge piece of 1 to FRAGMENT_LIMIT bytes beside pages that go back could
+// not stand as a block: such an edge keeps one page more.
+constexpr uintptr_t FRAGMENT_LIMIT = 31;
+constexpr size_t HEAP_GRANULE = 0x10000;
+// The largest request whose need and mapping length both fit in 32 bits:
+// need = (size + 31) & ~15 stays at or below 0xFFFF0000 and rounding it up
+// to the granule does not wrap.  Larger ones fail with ENOMEM rather than
+// wrap into a small block.
+constexpr size_t MAX_REQUEST = 0xFFFEFFF0;
+
+// The caller's memory is read and written through this type, so it may
+// alias anything.
+struct __attribute__((may_alias)) block_header {
+    uint32_t kind;
+    uint32_t size; // the whole block, header included
+    block_header *addr_next;
+    block_header *addr_prev;
+    block_header *free_next; // these two exist only while the block is free
+    block_header *free_prev;
+};
+
+inline size_t need_for(size_t size)
+{
+    return (size + 31) & ~size_t(15);
+}
+
+inline block_header *at(uintptr_t address)
+{
+    return reinterpret_cast<block_header *>(address);
+}
+
+inline uintptr_t addr(const block_header *b)
+{
+    return reinterpret_cast<uintptr_t>(b);
+}
+
+inline block_header *header_of(void *ptr)
+{
+    return at(reinterpret_cast<uintptr_t>(ptr) - BLOCK_HEADER_SIZE);
+}
+
+inline void *user_of(block_header *b)
+{
+    return reinterpret_cast<char *>(b) + BLOCK_HEADER_SIZE;
+}
+
+} // namespace
+
+static block_header heap_head = {BLOCK_HEAD, 0, &heap_head, &heap_head, &heap_head, &heap_head};
+
+namespace {
+
+inline void free_list_unlink(block_header *b)
+{
+    block_header *next = b->free_next, *prev = b->free_prev;
+    prev->free_next = next;
+    next->free_prev = prev;
+}
+
+inline void addr_list_unlink(block_header *b)
+{
+    block_header *next = b->addr_next, *prev = b->addr_prev;
+    prev->addr_next = next;
+    next->addr_prev = prev;
+}
+
+// Puts n into the address list right after b.
+inline void addr_list_insert_after(block_header *b, block_header *n)
+{
+    block_header *next = b->addr_next;
+    n->addr_prev = b;
+    n->addr_next = next;
+    next->addr_prev = n;
+    b->addr_next = n;
+}
+
+// Hands out the lower end of the free block b (b->size >= need).  A remainder
+// of MIN_BLOCK or more becomes a free block that takes b's place on the free
+// list; a smaller one stays with the caller's block.
+inline void *carve_block(block_header *b, size_t need)
+{
+    size_t rest = b->size - need;
+    if (rest < MIN_BLOCK) {
+        free_list_unlink(b);
+    } else {
+        block_header *r = at(addr(b) + need);
+        block_header *next = b->free_next, *prev = b->free_prev;
+        r->kind = BLOCK_FREE;
+        r->size = rest;
+        addr_list_insert_after(b, r);
+        r->free_next = next;
+        r->free_prev = prev;
+        next->free_prev = r;
+        prev->free_next = r;
+        b->size = need;
+    }
+    b->kind = BLOCK_IN_USE;
+    return user_of(b);
+}
+
+// Makes b free, merged with the free blocks that touch it in memory, and
+// returns the block that now contains it.  A block that merges into its lower
+// neighbour keeps that neighbour's place on the free list; otherwise it goes
+// to the front.
+inline block_header *release_block(block_header *b)
+{
+    block_header *p = b->addr_prev, *n = b->addr_next;
+    if (p->kind == BLOCK_FREE && addr(p) + p->size == addr(b)) {
+        p->size += b->size;
+        p->addr_next = n;
+        n->addr_prev = p;
+        b = p;
+    } else {
+        block_header *first = heap_head.free_next;
+        b->kind = BLOCK_FREE;
+        b->free_prev = &heap_head;
+        b->free_next = first;
+        first->free_prev = b;
+        heap_head.free_next = b;
+    }
+    if (n->kind == BLOCK_FREE && addr(b) + b->size == addr(n)) {
+        b->size += n->size;
+        free_list_unlink(n);
+        addr_list_unlink(n);
+    }
+    return b;
+}
+
+// No free block fits: map enough new memory, add it to the heap and carve
+// the request from it.
+__attribute__((noinline)) void *grow_heap(size_t need)
+{
+    size_t length = (need + HEAP_GRANULE - 1) & ~(HEAP_GRANULE - 1);
+    void *m = sys_mmap2(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, 0, 0);
+    if (m == MAP_FAILED)
+        return nullptr;
+    block_header *b = static_cast<block_header *>(m);
+    b->kind = BLOCK_FREE;
+    b->size = length;
+    // Mappings tend to come at falling addresses: search from the top.
+    block_header *p = heap_head.addr_prev;
+    while (p != &heap_head && addr(p) > addr(b))
+        p = p->addr_prev;
+    addr_list_insert_after(p, b);
+    return carve_block(release_block(b), need);
+}
+
+} // namespace
+
+extern "C" void *malloc(size_t size)
+{
+    if (size - 1 >= MAX_REQUEST) {
+        if (size != 0)
+            errno = ENOMEM;
+        return nullptr;
+    }
+    size_t need = need_for(size);
+    // heap_head ends the walk by fitting for a moment; nothing else reads it
+    // in between.
+    heap_head.size = need;
+    block_header *b = heap_head.free_next;
+    while (b->size < need)
+        b = b->free_next;
+    heap_head.size = 0;
+    if (b == &heap_head)
+        return grow_heap(need);
+    return carve_block(b, need);
+}
+
+// Gives the whole pages of the free block b back to the kernel when there
+// are at least HEAP_GRANULE of them.  The pieces before the first and after
+// the last page boundary stay behind as free blocks; one that would be 1 to
+// FRAGMENT_LIMIT bytes long takes a page more with it.
+__attribute__((noinline)) static void return_pages(block_header *b)
+{
+    // page_size is 0 only when the kernel gave none; 4096 is every i386 page.
+    uintptr_t page = page_size ? page_size : 4096;
+    uintptr_t start = addr(b);
+    size_t size = b->size;
+    uintptr_t head = -start & (page - 1);
+    if (head - 1 < FRAGMENT_LIMIT)
+        head += page;
+    uintptr_t tail = (start + size) & (page - 1);
+    if (tail - 1 < FRAGMENT_LIMIT)
+        tail += page;
+    if (size < head + tail + HEAP_GRANULE)
+        return;
+    size_t middle = size - head - tail;
+    if (tail) {
+        block_header *t = at(start + head + middle);
+        block_header *prev = b->free_prev;
+        t->kind = BLOCK_FREE;
+        t->size = tail;
+        addr_list_insert_after(b, t);
+        t->free_next = b;
+        t->free_prev = prev;
+        prev->free_next = t;
+        b->free_prev = t;
+    }
+    if (head) {
+        b->size = head;
+    } else {
+        free_list_unlink(b);
+        addr_list_unlink(b);
+    }
+    munmap(reinterpret_cast<void *>(start + head), middle);
+}
+
+extern "C" void free(void *ptr)
+{
+    if (!ptr)
+        return;
+    block_header *b = release_block(header_of(ptr));
+    // Below HEAP_GRANULE no edges can leave that many whole pages.
+    if (b->size >= HEAP_GRANULE)
+        return_pages(b);
+}
+
+extern "C" void *realloc(void *ptr, size_t size)
+{
+    if (!ptr)
+        return malloc(size);
+    if (size - 1 >= MAX_REQUEST) {
+        if (size == 0)
+            free(ptr);
+        else
+            errno = ENOMEM;
+        return nullptr;
+    }
+    size_t need = need_for(size);
+    size_t old = header_of(ptr)->size;
+    // Growth always moves; shrinking moves only below a quarter of the block.
+    if (need <= old && need >= old / 4)
+        return ptr;
+    void *moved = malloc(need);
+    if (!moved)
+        return nullptr;
+    memcpy(moved, ptr, old - BLOCK_HEADER_SIZE < need ? old - BLOCK_HEADER_SIZE : need);
+    free(ptr);
+    return moved;
+}
+
+extern "C" void *calloc(size_t nmemb, size_t size)
+{
+    size_t total;
+    if (__builtin_mul_overflow(nmemb, size, &total)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    void *p = malloc(total);
+    if (p)
+        memset(p, 0, total);
+    return p;
+}
