@@ -8,7 +8,8 @@ foreach(dir IN LISTS TARN_SUBSYSTEMS)
   list(SORT found)
   list(APPEND TARN_SOURCES ${found})
 endforeach()
-# Extra sources (zlib's) are appended by later includes through TARN_EXTRA_SOURCES.
+# Extra sources (zlib's) come in through TARN_EXTRA_SOURCES, set by includes
+# made before this one; they follow the library's own in both images alike.
 
 set(TARN_COMMON_FLAGS
   -m32 -march=i686 -mregparm=3 -ffreestanding -fno-pic -fno-pie
@@ -20,16 +21,22 @@ set(TARN_CXX_FLAGS -std=c++20 -nostdinc++ -fno-exceptions -fno-rtti -fno-threads
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=include
                 OUTPUT_VARIABLE TARN_GCC_INCLUDE OUTPUT_STRIP_TRAILING_WHITESPACE)
 
-# Headers are staged (copied) so that generated ones can join them later and
-# the library and its programs read the very same files.
+# Headers are staged (copied) so that generated ones join them and the
+# library and its programs read the very same files.  Generated headers
+# (zlib's, through TARN_EXTRA_HEADERS) land at the top of the staged tree.
 file(GLOB_RECURSE TARN_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/include/*.h)
 set(TARN_HEADER_STAMP ${CMAKE_BINARY_DIR}/headers.stamp)
+set(extra_header_copy)
+if(TARN_EXTRA_HEADERS)
+  set(extra_header_copy COMMAND ${CMAKE_COMMAND} -E copy ${TARN_EXTRA_HEADERS} ${TARN_STAGE_INCLUDE}/)
+endif()
 add_custom_command(
   OUTPUT ${TARN_HEADER_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${TARN_STAGE_INCLUDE}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/include ${TARN_STAGE_INCLUDE}
+  ${extra_header_copy}
   COMMAND ${CMAKE_COMMAND} -E touch ${TARN_HEADER_STAMP}
-  DEPENDS ${TARN_HEADERS}
+  DEPENDS ${TARN_HEADERS} ${TARN_EXTRA_HEADERS}
   COMMENT "Staging public headers")
 add_custom_target(tarn_headers DEPENDS ${TARN_HEADER_STAMP})
 

@@ -1,8 +1,8 @@
-/* The smallest useful program: one write, then exit with main's result. */
-#include <unistd.h>
+/* The smallest useful program: one formatted line on standard output, one
+ * write, then exit with main's result. */
+#include <stdio.h>
 
 int main(void)
 {
-    static const char greeting[] = "Hello from tarn!\n";
-    return write(1, greeting, sizeof greeting - 1) == sizeof greeting - 1 ? 0 : 1;
+    return printf("Hello from %s!\n", "tarn") == 17 ? 0 : 1;
 }

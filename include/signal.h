@@ -50,6 +50,11 @@ __TARN_BEGIN_DECLS
 
 int kill(pid_t pid, int signal);
 
+/* Descriptions (as strsignal gives them) and names without the SIG prefix
+ * of signals 1 to 31; the entries of 0 and the real-time signals are null. */
+extern const char *const sys_siglist[64];
+extern const char *const sys_sigabbrev[64];
+
 __TARN_END_DECLS
 
 #endif

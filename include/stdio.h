@@ -40,7 +40,24 @@ int fputs(const char *s, FILE *stream);
 int puts(const char *s);
 int putchar(int c);
 
-/* Formatted output. */
+/* Formatted output.  Integers, characters and strings only: no floating
+ * point, no locale.  Beyond the usual directives:
+ *   - the flag ' groups digits with '_': by 4 in base 16, by 3 otherwise,
+ *     leading zeros of the precision included (%'d of 1234567: 1_234_567);
+ *   - %p prints one word as 8 hex digits after "0x", %P the same upper case;
+ *   - the 0 flag pads strings and characters with '0' too, and works together
+ *     with a precision (%05.3d of 7: 00007); %.0d of 0 prints 0;
+ *   - length letters add up (h -1, l +1, L and q +2; j sets 64-bit, z and t
+ *     32-bit) and the sum is clamped to hh .. ll;
+ *   - an unknown conversion prints itself and takes no argument;
+ *   - a width or precision beyond INT_MAX counts as INT_MAX; digits after a
+ *     negative '*' precision leave it none;
+ *   - %.Ns reads at most N bytes of the string, which need not end in a NUL.
+ * The stream functions write the whole result, however long, and return
+ * the bytes written (a short count and errno on a write error).  It goes out
+ * in one write unless the kernel takes less, or the heap cannot hold a
+ * result longer than 32 KiB for the moment.  asprintf and vasprintf format
+ * twice and allocate the exact size; on failure *strp is null. */
 int vsnprintf(char *buf, size_t size, const char *format, va_list ap) __TARN_PRINTF(3, 0);
 int snprintf(char *buf, size_t size, const char *format, ...) __TARN_PRINTF(3, 4);
 int vsprintf(char *buf, const char *format, va_list ap) __TARN_PRINTF(2, 0);
@@ -54,6 +71,11 @@ int vfprintf(FILE *stream, const char *format, va_list ap) __TARN_PRINTF(2, 0);
 
 /* Writes "s: text of errno" to standard error. */
 void perror(const char *s);
+
+/* The texts strerror gives, indexed by error number; a null entry means the
+ * number has none.  sys_nerr is the number of entries. */
+extern const char *const sys_errlist[];
+extern const int sys_nerr;
 
 int rename(const char *old_path, const char *new_path);
 int renameat(int old_dirfd, const char *old_path, int new_dirfd, const char *new_path);
