@@ -67,3 +67,16 @@ function(tarn_test name)
     endif()
   endforeach()
 endfunction()
+
+# Host builds of the pure engines run under the sanitizers where the host
+# compiler has them: TARN_HOST_SANITIZE holds the compile and link flags.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -fsanitize=address,undefined)
+set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=address,undefined)
+check_cxx_source_compiles("int main() { return 0; }" TARN_HOST_SANITIZERS)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+set(TARN_HOST_SANITIZE)
+if(TARN_HOST_SANITIZERS)
+  set(TARN_HOST_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()

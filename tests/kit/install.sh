@@ -5,10 +5,7 @@
 build=$1 src=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-passed=0 failed=0
-check() {
-    if eval "$1"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $2"; fi
-}
+. "$(dirname "$0")/../lib.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check '[ -x "$prefix/bin/tarn-cc" ] && [ -x "$prefix/bin/tarn-run" ]' "kit installed in bin/"
@@ -35,5 +32,4 @@ done
 "$prefix/bin/tarn-cc" --image=nosuch -o "$prefix/x" "$src/hello.cpp" 2>/dev/null
 check '[ $? -ne 0 ]' "an unknown image is refused"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_done

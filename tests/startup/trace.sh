@@ -5,16 +5,8 @@
 prog=$1
 out=$(qemu-i386 -strace "$prog" 2>&1)
 calls=$(printf '%s\n' "$out" | sed -n 's/^[0-9][0-9]* \([a-z_0-9]*\)(.*/\1/p' | tr '\n' ' ')
-fail=0
-check() {
-    if [ "$1" = ok ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $2"; fi
-}
-passed=0 failed=0
-[ "$calls" = "open openat exit " ] && r=ok || r=no
-check $r "calls are exactly 'open openat exit', got '$calls'"
-printf '%s\n' "$out" | grep -q '^[0-9]* open(".*",O_RDONLY|O_LARGEFILE' && r=ok || r=no
-check $r "open carries O_LARGEFILE"
-printf '%s\n' "$out" | grep -q '^[0-9]* openat(.*O_LARGEFILE' && r=ok || r=no
-check $r "openat carries O_LARGEFILE"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+. "$(dirname "$0")/../lib.sh"
+check '[ "$calls" = "open openat exit " ]' "calls are exactly 'open openat exit', got '$calls'"
+check 'printf "%s\n" "$out" | grep -q "^[0-9]* open(\".*\",O_RDONLY|O_LARGEFILE"' "open carries O_LARGEFILE"
+check 'printf "%s\n" "$out" | grep -q "^[0-9]* openat(.*O_LARGEFILE"' "openat carries O_LARGEFILE"
+check_done

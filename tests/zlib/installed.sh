@@ -7,10 +7,7 @@ set -u
 build=$1 example=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-passed=0 failed=0
-check() {
-    if eval "$1"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL $2"; fi
-}
+. "$(dirname "$0")/../lib.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for h in zlib.h zconf.h; do
@@ -25,5 +22,4 @@ for image in tarn tarn-a4; do
     check '[ $? -eq 0 ] && echo "$out" | grep -q "restored .* identical"' "it runs on $image: $out"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_done
