@@ -20,7 +20,9 @@ SECTIONS
     .text : { *(.text.unlikely .text.unlikely.*) *(.text.startup .text.startup.*) *(.text .text.*) } :text
     .rodata : { *(.rodata .rodata.*) } :text
     . = ALIGN(0x1000) + (. & 0xFFF);
-    .data : { *(.data .data.*) } :data
+    /* One word keeps the data segment at its place after the code even in a
+     * program with no data of its own (an empty segment would sit at 0). */
+    .data : { *(.data .data.*) LONG(0) } :data
     .bss : { *(.bss .bss.*) *(COMMON) } :data
     /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }
