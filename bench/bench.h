@@ -58,17 +58,20 @@ static inline char *put_hex(char *p, unsigned int v)
     return p;
 }
 
-static inline char *put_decimal(char *p, unsigned int v)
+/* v in base 2 to 16, most significant digit first. */
+static inline char *put_number(char *p, unsigned int v, unsigned int base)
 {
-    char digits[10];
+    char digits[32];
     int n = 0;
     do
-        digits[n++] = (char)('0' + v % 10);
-    while (v /= 10);
+        digits[n++] = "0123456789abcdef"[v % base];
+    while (v /= base);
     while (n)
         *p++ = digits[--n];
     return p;
 }
+
+static inline char *put_decimal(char *p, unsigned int v) { return put_number(p, v, 10); }
 
 /* The helpers below call no library function but write(), so that a
  * program links as soon as the functions it measures exist. */

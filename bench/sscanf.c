@@ -16,18 +16,6 @@ enum { POOL = 1024, ROUNDS = 20 };
 
 static char line[POOL][80];
 
-static char *put_number(char *p, unsigned int v, unsigned int base)
-{
-    char digits[12];
-    int n = 0;
-    do
-        digits[n++] = "0123456789abcdef"[v % base];
-    while (v /= base);
-    while (n)
-        *p++ = digits[--n];
-    return p;
-}
-
 static unsigned int fold_text(unsigned int sum, const char *s)
 {
     unsigned int n = 0;

@@ -13,18 +13,6 @@ static char text[POOL][24];
 static int base_of[POOL];
 static int is_signed[POOL];
 
-static char *put_number(char *p, unsigned int v, unsigned int base)
-{
-    char digits[12];
-    int n = 0;
-    do
-        digits[n++] = "0123456789abcdef"[v % base];
-    while (v /= base);
-    while (n)
-        *p++ = digits[--n];
-    return p;
-}
-
 static void make_table(void)
 {
     static const int bases[3] = {10, 16, 0};
