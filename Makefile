@@ -4,11 +4,12 @@
 #   make install  PREFIX=/usr/local (default)
 #   make bench    build the benchmarks for tarn and its peers, run them
 #                 under qemu-i386 and print the table (bench/run)
+#   make fuzz     run each engine fuzzer for FUZZ_SECONDS (default 60)
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap build run test install bench clean
+.PHONY: all bootstrap build run test install bench fuzz clean
 
 all: build
 
@@ -32,6 +33,9 @@ install: build
 
 bench: build
 	@sh bench/run $(BUILD)
+
+fuzz: bootstrap
+	@sh scripts/fuzz $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
