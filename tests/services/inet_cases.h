@@ -112,6 +112,14 @@ static const struct {
       "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff" },
 };
 
+/* Names the row of a failed check. */
+static void report_case(const char *text)
+{
+    check_put("  in the case \"");
+    text_check_put_bytes(text, strlen(text));
+    check_put("\"\n");
+}
+
 /* A heap copy of text that ends with its terminator. */
 static char *exact_copy(const char *text)
 {
@@ -139,9 +147,7 @@ static void ipv4_text_cases(void)
         if (!CHECK_EQ(aton, ipv4_texts[i].result) | !CHECK_EQ(pton, ipv4_texts[i].result)
             | !CHECK(memcmp(&a, want, 4) == 0) | !CHECK(memcmp(&b, want, 4) == 0)
             | !CHECK(ipv4_texts[i].result ? memcmp(&value, want, 4) == 0 : value == INADDR_NONE)) {
-            check_put("  in the case \"");
-            text_check_put_bytes(text, strlen(text));
-            check_put("\"\n");
+            report_case(text);
         }
         free(text);
     }
@@ -161,9 +167,7 @@ static void ipv6_text_cases(void)
             }
         int result = inet_pton(AF_INET6, text, got);
         if (!CHECK_EQ(result, ipv6_texts[i].result) | !CHECK(memcmp(got, want, 16) == 0)) {
-            check_put("  in the case \"");
-            text_check_put_bytes(text, strlen(text));
-            check_put("\"\n");
+            report_case(text);
         }
         free(text);
     }

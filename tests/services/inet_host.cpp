@@ -129,14 +129,6 @@ char *random_text(const char *digits, const char *separators, int pieces)
     return text;
 }
 
-void report(const char *what, const char *text)
-{
-    check_put(what);
-    check_put(" \"");
-    text_check_put_bytes(text, strlen(text));
-    check_put("\"\n");
-}
-
 void generated_texts(int rounds)
 {
     int wrong = 0;
@@ -147,7 +139,7 @@ void generated_texts(int rounds)
         memset(want, 0xee, 16);
         int expected = model_ipv6(text, want);
         if (!CHECK_EQ(inet_pton(AF_INET6, text, got), expected) | !CHECK(memcmp(got, want, 16) == 0)) {
-            report("  IPv6", text);
+            report_case(text);
             ++wrong;
         }
         free(text);
@@ -157,7 +149,7 @@ void generated_texts(int rounds)
         memset(want, 0xee, 4);
         expected = model_ipv4(text, want);
         if (!CHECK_EQ(inet_pton(AF_INET, text, got), expected) | !CHECK(memcmp(got, want, 4) == 0)) {
-            report("  IPv4", text);
+            report_case(text);
             ++wrong;
         }
         free(text);
@@ -185,7 +177,7 @@ void round_trips(int rounds)
         CHECK(inet_ntop(af, address, exact, static_cast<socklen_t>(size)) == exact);
         CHECK_EQ(inet_pton(af, exact, back), 1);
         if (!CHECK(memcmp(back, address, af == AF_INET ? 4 : 16) == 0))
-            report("  round trip", exact);
+            report_case(exact);
         free(exact);
     }
 }

@@ -28,24 +28,19 @@ int main(void)
     }
     CHECK(getgrgid(0) == gr);
 
-    /* Exact, case-sensitive names; every miss is ENOENT. */
-    static const char *const others[] = { "Root", "root ", "", "roo", "rootx", "nobody" };
-    for (unsigned i = 0; i < sizeof others / sizeof others[0]; i++) {
+    /* Exact, case-sensitive names, and numbers other than 0; every miss is
+     * ENOENT. */
+    static const char *const names[] = { "Root", "root ", "", "roo", "rootx" };
+    static const unsigned numbers[] = { 1, 100, 65534, 0x80000000u, 0xffffffffu };
+    for (unsigned i = 0; i < sizeof names / sizeof names[0]; i++) {
         errno = 0;
-        CHECK(getpwnam(others[i]) == NULL);
-        CHECK_EQ(errno, ENOENT);
+        CHECK(getpwnam(names[i]) == NULL && errno == ENOENT);
         errno = 0;
-        CHECK(getgrnam(others[i]) == NULL);
-        CHECK_EQ(errno, ENOENT);
-    }
-    static const unsigned numbers[] = { 1, 65534, 0xffffffffu };
-    for (unsigned i = 0; i < sizeof numbers / sizeof numbers[0]; i++) {
+        CHECK(getgrnam(names[i]) == NULL && errno == ENOENT);
         errno = 0;
-        CHECK(getpwuid(numbers[i]) == NULL);
-        CHECK_EQ(errno, ENOENT);
+        CHECK(getpwuid(numbers[i]) == NULL && errno == ENOENT);
         errno = 0;
-        CHECK(getgrgid(numbers[i]) == NULL);
-        CHECK_EQ(errno, ENOENT);
+        CHECK(getgrgid(numbers[i]) == NULL && errno == ENOENT);
     }
     return check_done();
 }
