@@ -26,6 +26,9 @@ static void path_of(char *out, size_t size, const char *name)
     snprintf(out, size, "%s/%s", scratch, name);
 }
 
+/* This program's own file, an ordinary one. */
+static const char *program;
+
 static void opendir_failures(void)
 {
     /* The block opendir would use is freed again when the open fails: the
@@ -33,7 +36,7 @@ static void opendir_failures(void)
     void *probe = malloc(DIR_BUFFER_OFFSET + DIR_BUFFER_SIZE);
     free(probe);
     errno = 0;
-    CHECK(opendir("/proc/self/status") == NULL);
+    CHECK(opendir(program) == NULL);
     CHECK_EQ(errno, ENOTDIR);
     CHECK(opendir("/nonexistent-tarn-dir") == NULL);
     CHECK_EQ(errno, ENOENT);
@@ -162,8 +165,10 @@ static void removing(void)
     CHECK_EQ(stat(sub, &st), -1);
 }
 
-int main(void)
+int main(int argc, char **argv)
 {
+    (void)argc;
+    program = argv[0];
     snprintf(scratch, sizeof scratch, "/tmp/tarn-dirent-%d", (int)getpid());
     if (!CHECK(mkdir(scratch, 0700) == 0))
         return check_done();

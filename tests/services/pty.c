@@ -65,10 +65,10 @@ static void pair(void)
     close(master);
 }
 
-static void not_terminals(void)
+static void not_terminals(const char *program)
 {
-    /* Descriptor 0 an ordinary file. */
-    int file = open("/proc/self/status", O_RDONLY);
+    /* Descriptor 0 an ordinary file: this program's own. */
+    int file = open(program, O_RDONLY);
     if (!CHECK(file >= 0) || !CHECK(dup2(file, 0) == 0))
         return;
     errno = 0;
@@ -93,9 +93,10 @@ static void not_terminals(void)
     close(file);
 }
 
-int main(void)
+int main(int argc, char **argv)
 {
+    (void)argc;
     pair();
-    not_terminals();
+    not_terminals(argv[0]);
     return check_done();
 }
