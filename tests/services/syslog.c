@@ -155,7 +155,9 @@ static void chrooted(int err_pipe)
     syslog(30, "hello");
     syslog(LOG_INFO, "two\n");                     /* one newline, not two */
     syslog(LOG_INFO, "%s", "");                     /* an empty message still ends the line */
+    int device = kmsg_fd;
     openlog("", LOG_PID, 0);                       /* kept open: only options and identity */
+    CHECK_EQ(kmsg_fd, device);
     syslog(LOG_DEBUG, "m");
     openlog(ident40, 0, 0);
     syslog(LOG_ALERT, "cut");
