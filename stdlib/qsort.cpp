@@ -14,9 +14,10 @@ extern "C" void qsort(void *base, size_t nmemb, size_t size,
     bool swapped;
     do {
         // Shrink by 13/10 in 32-bit arithmetic (the product wraps for huge
-        // gaps).  9 and 10 become 11, which leaves fewer turtles behind than
-        // the 8, 6, 4, 3, 2, 1 that follow them would; the gap ends at 1
-        // and stays there until a pass exchanges nothing.
+        // gaps).  9 and 10 become 11: the gaps that follow 11 (8, 6, 4, 3,
+        // 2, 1) leave fewer small elements stranded near the end than those
+        // after 9 or 10.  The gap ends at 1 and stays there until a pass
+        // exchanges nothing.
         gap = static_cast<unsigned>(gap * 10u) / 13u;
         if (gap == 9 || gap == 10)
             gap = 11;
