@@ -9,6 +9,14 @@
 
 add_custom_target(tarn_test_programs ALL)
 
+# The harness and helpers every test program may use: tests/support/ is on
+# the include path (#include "check.h", "guard.h", "interrupt.h"), and
+# TARN_TEST_SIGRETURN is the signal-return routine to list among a program's
+# sources when it installs a handler with SA_RESTORER.
+set(TARN_TEST_SUPPORT ${CMAKE_SOURCE_DIR}/tests/support)
+set(TARN_TEST_SIGRETURN ${TARN_TEST_SUPPORT}/sigreturn.S)
+file(GLOB TARN_TEST_SUPPORT_HEADERS CONFIGURE_DEPENDS ${TARN_TEST_SUPPORT}/*.h)
+
 function(tarn_program name)
   cmake_parse_arguments(T "PUBLIC_MAP" "" "SOURCES;IMAGES;FLAGS;DEPENDS" ${ARGN})
   if(NOT T_IMAGES)
@@ -29,9 +37,9 @@ function(tarn_program name)
     add_custom_command(
       OUTPUT ${out}
       COMMAND ${TARN_CC} --image=${image} --map=${map} -O2 -Wall
-              -I${CMAKE_SOURCE_DIR}/tests ${T_FLAGS} -o ${out} ${sources}
+              -I${TARN_TEST_SUPPORT} ${T_FLAGS} -o ${out} ${sources}
       DEPENDS ${sources} ${map} ${TARN_STAGE_LIB}/${image} ${TARN_KIT_STAMP}
-              ${CMAKE_SOURCE_DIR}/tests/check.h ${T_DEPENDS}
+              ${TARN_TEST_SUPPORT_HEADERS} ${T_DEPENDS}
       COMMAND_EXPAND_LISTS
       COMMENT "Building test program ${name} for ${image}")
     add_custom_target(${name}-${image}_program DEPENDS ${out})
