@@ -46,7 +46,7 @@ link_map read_map(const std::string &path)
     return m;
 }
 
-enum entry_kind { COMMON, STACKARGS, SOCKET };
+enum entry_kind { COMMON, STACKARGS, SOCKET, OWN };
 struct stub_row {
     const char *name;
     unsigned number;
@@ -154,6 +154,8 @@ void check_stubs(const image &im)
     const char *entries[] = {"syscall_common", "syscall_stackargs", "socketcall_common"};
     int count = 0;
     for (const stub_row &s : stub_table) {
+        if (s.kind == OWN) // code of its own, checked below
+            continue;
         ++count;
         std::string n = im.name + ": stub " + s.name;
         if (!im.public_map.count(s.name)) {
