@@ -1,23 +1,49 @@
 #!/bin/sh
-# Derives the two link maps of an image from its unstripped link.
-#   public map: every global function and variable that a public header names
+# Derives the link maps of an image from its unstripped link.
+#   public map: every function and variable that a public header declares
+#               and the image defines
 #   full map:   every symbol with a plain name, internal ones included (tests only)
-# Each line reads "name = 0xADDRESS;", the form ld takes as a script.
-# usage: link-maps.sh UNSTRIPPED INCLUDE_DIR PUBLIC_OUT FULL_OUT [CPP-FLAGS...]
+#   declared:   the names the public headers declare as functions or variables
+#               with no definition of their own (what the image must define)
+# Map lines read "name = 0xADDRESS;", the form ld takes as a script.
+# usage: link-maps.sh UNSTRIPPED INCLUDE_DIR PUBLIC_OUT FULL_OUT DECLARED_OUT [CPP-FLAGS...]
 set -eu
 export LC_ALL=C
-elf=$1 include=$2 public=$3 full=$4
-shift 4
+elf=$1 include=$2 public=$3 full=$4 declared=$5
+shift 5
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+cc() { ${CC:-gcc} -m32 -std=gnu11 -nostdinc -isystem "$include" \
+    -isystem "$(${CC:-gcc} -print-file-name=include)" "$@"; }
 
-# Every identifier that appears in the preprocessed public headers.
+# The compiler decides what the headers declare.  Every identifier of the
+# preprocessed headers is a candidate; a program that takes each one's
+# address, one per line, compiles only on the lines of functions and
+# variables (types, members, parameters, constants and keywords fail).
 find "$include" -name '*.h' | sed "s|^$include/||" | sort |
-    sed 's|.*|#include <&>|' >"$tmp/all.c"
-${CC:-gcc} -m32 -E -P -nostdinc -isystem "$include" \
-    -isystem "$(${CC:-gcc} -print-file-name=include)" "$@" "$tmp/all.c" |
-    grep -oE '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$tmp/names"
+    sed 's|.*|#include <&>|' >"$tmp/headers.c"
+cc -E -P "$@" "$tmp/headers.c" | grep -oE '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$tmp/candidates"
+probe() { # CANDIDATES: the probe program, headers first, one name a line
+    cat "$tmp/headers.c"
+    echo '#line 1 "probe"'
+    awk '{ printf "void *const probe_%d = (void *)&%s;\n", NR, $1 }' "$1"
+}
+# The compiler's recovery from one bad line can hide the error of the next:
+# drop the lines that fail until none does.
+cp "$tmp/candidates" "$tmp/objects"
+while :; do
+    probe "$tmp/objects" >"$tmp/probe.c"
+    cc -fsyntax-only -fmax-errors=0 -w "$@" "$tmp/probe.c" 2>"$tmp/errors" && break
+    sed -n 's/^probe:\([0-9]*\):.*/\1/p' "$tmp/errors" | sort -un >"$tmp/bad"
+    [ -s "$tmp/bad" ] || { cat "$tmp/errors" >&2; exit 1; }
+    awk 'NR == FNR { bad[$1] = 1; next } !(FNR in bad)' "$tmp/bad" "$tmp/objects" >"$tmp/next"
+    mv "$tmp/next" "$tmp/objects"
+done
+# What stays undefined in the probe's object is declared without a body;
+# a header's own inline functions are defined there and are not the image's.
+cc -c -O0 -w "$@" -o "$tmp/probe.o" "$tmp/probe.c"
+nm -u "$tmp/probe.o" | awk '{ print $NF }' | sort -u >"$declared"
 
 # nm -C turns C++ internal-linkage names (_ZL9heap_head) into plain ones;
 # anything still not a plain identifier (member functions, overloads) is skipped.
@@ -27,6 +53,8 @@ nm -C "$elf" | awk '$3 ~ /^[A-Za-z_][A-Za-z0-9_]*$/ { print $3, $2, $1 }' | sort
 awk '{ n[$1]++; a[$1] = $3 } END { for (k in n) if (n[k] == 1) printf "%s = 0x%s;\n", k, a[k] }' \
     "$tmp/syms" | sort >"$full"
 
-awk '$2 ~ /^[TDBR]$/ { print $1, $3 }' "$tmp/syms" |
-    join - "$tmp/names" |
+# The image's global symbols (internal ones are hidden, so the link made
+# them local) that a header declares.
+awk '$2 ~ /^[TDBRW]$/ { print $1, $3 }' "$tmp/syms" |
+    join - "$declared" |
     awk '{ printf "%s = 0x%s;\n", $1, $2 }' >"$public"
