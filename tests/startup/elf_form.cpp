@@ -182,9 +182,10 @@ void check_stubs(const image &im)
 void check_shared_layout(const image &a, const image &b)
 {
     for (const stub_row &s : stub_table)
-        check(a.public_map.count(s.name) && b.public_map.count(s.name) &&
-                  a.public_map.at(s.name) == b.public_map.at(s.name),
-              std::string("stub ") + s.name + " at the same address in both images");
+        if (s.kind != OWN) // the code of its own is checked below
+            check(a.public_map.count(s.name) && b.public_map.count(s.name) &&
+                      a.public_map.at(s.name) == b.public_map.at(s.name),
+                  std::string("stub ") + s.name + " at the same address in both images");
     for (const char *name : {"vfork", "open", "openat", "syscall_common", "syscall_stackargs", "socketcall_common"})
         check(a.full_map.at(name) == b.full_map.at(name), std::string(name) + " at the same address in both images");
 
