@@ -60,14 +60,15 @@ foreach(image IN LISTS TARN_IMAGES)
   set(full ${TARN_MAPS}/${image}.unstripped)
   add_custom_command(
     OUTPUT ${out} ${full} ${TARN_STAGE_LIB}/${image}.map ${TARN_MAPS}/${image}.full.map
-           ${TARN_MAPS}/${image}.declared
+           ${TARN_MAPS}/${image}.declared ${TARN_MAPS}/${image}.exported
     COMMAND ld -m elf_i386 -T ${CMAKE_SOURCE_DIR}/cmake/image.ld --build-id=none
             -z max-page-size=0x1000 -o ${full} $<TARGET_OBJECTS:${objs}>
     COMMAND ld -m elf_i386 -T ${CMAKE_SOURCE_DIR}/cmake/image.ld --build-id=none
             -z max-page-size=0x1000 -s -o ${out} $<TARGET_OBJECTS:${objs}>
     COMMAND ${CMAKE_COMMAND} -E env CC=${CMAKE_C_COMPILER}
             sh ${CMAKE_SOURCE_DIR}/cmake/link-maps.sh ${full} ${TARN_STAGE_INCLUDE}
-            ${TARN_STAGE_LIB}/${image}.map ${TARN_MAPS}/${image}.full.map ${TARN_MAPS}/${image}.declared
+            ${TARN_STAGE_LIB}/${image}.map ${TARN_MAPS}/${image}.full.map
+            ${TARN_MAPS}/${image}.declared ${TARN_MAPS}/${image}.exported
             ${TARN_IMAGE_FLAGS_common} ${TARN_IMAGE_FLAGS_${image}}
     COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/image-size.sh ${image} ${full} ${out}
     DEPENDS ${objs} $<TARGET_OBJECTS:${objs}> ${CMAKE_SOURCE_DIR}/cmake/image.ld

@@ -3,14 +3,17 @@
 #   public map: every function and variable that a public header declares
 #               and the image defines
 #   full map:   every symbol with a plain name, internal ones included (tests only)
-#   declared:   the names the public headers declare as functions or variables
+#   DECLARED:   the names the public headers declare as functions or variables
 #               with no definition of their own (what the image must define)
+#   EXPORTED:   the image's exports: its global symbols of default visibility
+#               (the library is compiled with hidden visibility, so these are
+#               what the headers declared)
 # Map lines read "name = 0xADDRESS;", the form ld takes as a script.
-# usage: link-maps.sh UNSTRIPPED INCLUDE_DIR PUBLIC_OUT FULL_OUT DECLARED_OUT [CPP-FLAGS...]
+# usage: link-maps.sh UNSTRIPPED INCLUDE_DIR PUBLIC_OUT FULL_OUT DECLARED EXPORTED [CPP-FLAGS...]
 set -eu
 export LC_ALL=C
-elf=$1 include=$2 public=$3 full=$4 declared=$5
-shift 5
+elf=$1 include=$2 public=$3 full=$4 declared=$5 exported=$6
+shift 6
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -53,8 +56,8 @@ nm -C "$elf" | awk '$3 ~ /^[A-Za-z_][A-Za-z0-9_]*$/ { print $3, $2, $1 }' | sort
 awk '{ n[$1]++; a[$1] = $3 } END { for (k in n) if (n[k] == 1) printf "%s = 0x%s;\n", k, a[k] }' \
     "$tmp/syms" | sort >"$full"
 
-# The image's global symbols (internal ones are hidden, so the link made
-# them local) that a header declares.
-awk '$2 ~ /^[TDBRW]$/ { print $1, $3 }' "$tmp/syms" |
-    join - "$declared" |
-    awk '{ printf "%s = 0x%s;\n", $1, $2 }' >"$public"
+# Symbol table lines: number, value, size, type, binding, visibility, section, name.
+readelf -sW "$elf" | awk '($5 == "GLOBAL" || $5 == "WEAK") && $6 == "DEFAULT" && $7 != "UND" {
+    print $8, $2 }' | sort -u >"$tmp/exports"
+cut -d' ' -f1 "$tmp/exports" >"$exported"
+join "$tmp/exports" "$declared" | awk '{ printf "%s = 0x%s;\n", $1, $2 }' >"$public"
