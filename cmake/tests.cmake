@@ -92,8 +92,8 @@ if(TARN_HOST_SANITIZERS)
 endif()
 
 # tarn_host_test(NAME SOURCES src... [ENGINE src...] [ENGINE_FREESTANDING]
-#                [DEFINITIONS ...] [INCLUDES dir...] [OPTIONS ...]
-#                [LINK_OPTIONS ...] [ARGS ...])
+#                [ENGINE_TARGET name] [DEFINITIONS ...] [INCLUDES dir...]
+#                [OPTIONS ...] [LINK_OPTIONS ...] [ARGS ...])
 #   the one way to build a test for the host: SOURCES (the test) and ENGINE
 #   (library sources of pure code: no system calls, no assembly) become one
 #   program, registered with CTest as NAME.  Everything compiles as C++20
@@ -101,25 +101,31 @@ endif()
 #   tests/support/, the source root and INCLUDES are on the include path.
 #   ENGINE_FREESTANDING compiles the engine against tarn's own headers,
 #   freestanding, as in the image; DEFINITIONS apply to the engine alone.
+#   The engine is an object library named ENGINE_TARGET (by default one
+#   derived from NAME), which other host programs (fuzzers) may link.
 function(tarn_host_test name)
-  cmake_parse_arguments(T "ENGINE_FREESTANDING" ""
+  cmake_parse_arguments(T "ENGINE_FREESTANDING" "ENGINE_TARGET"
     "SOURCES;ENGINE;DEFINITIONS;INCLUDES;OPTIONS;LINK_OPTIONS;ARGS" ${ARGN})
   string(REGEX REPLACE "[^A-Za-z0-9_]" "_" target "host_${name}")
+  if(NOT T_ENGINE_TARGET)
+    set(T_ENGINE_TARGET ${target}_engine)
+  endif()
   set(common -O2 -g -Wall -Wextra $<$<COMPILE_LANGUAGE:CXX>:-std=c++20> ${TARN_HOST_SANITIZE}
       ${T_OPTIONS})
   set(engine_objects)
   if(T_ENGINE)
-    add_library(${target}_engine OBJECT ${T_ENGINE})
-    target_compile_options(${target}_engine PRIVATE ${common})
-    target_compile_definitions(${target}_engine PRIVATE ${T_DEFINITIONS})
-    target_include_directories(${target}_engine PRIVATE ${CMAKE_SOURCE_DIR} ${T_INCLUDES})
+    set(engine ${T_ENGINE_TARGET})
+    add_library(${engine} OBJECT ${T_ENGINE})
+    target_compile_options(${engine} PRIVATE ${common})
+    target_compile_definitions(${engine} PRIVATE ${T_DEFINITIONS})
+    target_include_directories(${engine} PRIVATE ${CMAKE_SOURCE_DIR} ${T_INCLUDES})
     if(T_ENGINE_FREESTANDING)
-      target_compile_options(${target}_engine PRIVATE -ffreestanding -fno-exceptions -fno-rtti
+      target_compile_options(${engine} PRIVATE -ffreestanding -fno-exceptions -fno-rtti
         -nostdinc $<$<COMPILE_LANGUAGE:CXX>:-nostdinc++>)
-      target_include_directories(${target}_engine SYSTEM PRIVATE
+      target_include_directories(${engine} SYSTEM PRIVATE
         ${CMAKE_SOURCE_DIR}/include ${TARN_GCC_INCLUDE})
     endif()
-    set(engine_objects $<TARGET_OBJECTS:${target}_engine>)
+    set(engine_objects $<TARGET_OBJECTS:${engine}>)
   endif()
   add_executable(${target} ${T_SOURCES} ${engine_objects})
   target_compile_options(${target} PRIVATE ${common})
