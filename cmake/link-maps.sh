@@ -20,33 +20,38 @@ trap 'rm -rf "$tmp"' EXIT
 cc() { ${CC:-gcc} -m32 -std=gnu11 -nostdinc -isystem "$include" \
     -isystem "$(${CC:-gcc} -print-file-name=include)" "$@"; }
 
-# The compiler decides what the headers declare.  Every identifier of the
-# preprocessed headers is a candidate; a program that takes each one's
-# address, one per line, compiles only on the lines of functions and
-# variables (types, members, parameters, constants and keywords fail).
-find "$include" -name '*.h' | sed "s|^$include/||" | sort |
-    sed 's|.*|#include <&>|' >"$tmp/headers.c"
-cc -E -P "$@" "$tmp/headers.c" | grep -oE '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$tmp/candidates"
-probe() { # CANDIDATES: the probe program, headers first, one name a line
-    cat "$tmp/headers.c"
+# The compiler decides what the headers declare, header by header and with
+# every feature switch on: a macro of one header must not hide what another
+# declares (<libgen.h>'s basename hides the declaration of <string.h>'s).
+# Every identifier of a preprocessed header is a candidate; a program that
+# includes the header and takes each one's address, one per line, compiles
+# only on the lines of functions and variables (types, members, parameters,
+# constants and keywords fail).  What then stays undefined in the program's
+# object is declared without a body; a header's own inline functions are
+# defined there and are not the image's.
+probe() { # HEADER CANDIDATES: the probe program, one name a line
+    echo "#include <$1>"
     echo '#line 1 "probe"'
-    awk '{ printf "void *const probe_%d = (void *)&%s;\n", NR, $1 }' "$1"
+    awk '{ printf "void *const probe_%d = (void *)&%s;\n", NR, $1 }' "$2"
 }
-# The compiler's recovery from one bad line can hide the error of the next:
-# drop the lines that fail until none does.
-cp "$tmp/candidates" "$tmp/objects"
-while :; do
-    probe "$tmp/objects" >"$tmp/probe.c"
-    cc -fsyntax-only -fmax-errors=0 -w "$@" "$tmp/probe.c" 2>"$tmp/errors" && break
-    sed -n 's/^probe:\([0-9]*\):.*/\1/p' "$tmp/errors" | sort -un >"$tmp/bad"
-    [ -s "$tmp/bad" ] || { cat "$tmp/errors" >&2; exit 1; }
-    awk 'NR == FNR { bad[$1] = 1; next } !(FNR in bad)' "$tmp/bad" "$tmp/objects" >"$tmp/next"
-    mv "$tmp/next" "$tmp/objects"
-done
-# What stays undefined in the probe's object is declared without a body;
-# a header's own inline functions are defined there and are not the image's.
-cc -c -O0 -w "$@" -o "$tmp/probe.o" "$tmp/probe.c"
-nm -u "$tmp/probe.o" | awk '{ print $NF }' | sort -u >"$declared"
+find "$include" -name '*.h' | sed "s|^$include/||" | sort | while read -r header; do
+    echo "#include <$header>" >"$tmp/one.c"
+    cc -E -P -D_GNU_SOURCE "$@" "$tmp/one.c" | grep -oE '[A-Za-z_][A-Za-z0-9_]*' |
+        sort -u >"$tmp/objects"
+    # The compiler's recovery from one bad line can hide the error of the
+    # next: drop the lines that fail until none does.
+    while :; do
+        probe "$header" "$tmp/objects" >"$tmp/probe.c"
+        cc -fsyntax-only -fmax-errors=0 -w -D_GNU_SOURCE "$@" "$tmp/probe.c" 2>"$tmp/errors" && break
+        sed -n 's/^probe:\([0-9]*\):.*/\1/p' "$tmp/errors" | sort -un >"$tmp/bad"
+        [ -s "$tmp/bad" ] || { cat "$tmp/errors" >&2; exit 1; }
+        awk 'NR == FNR { bad[$1] = 1; next } !(FNR in bad)' "$tmp/bad" "$tmp/objects" >"$tmp/next"
+        mv "$tmp/next" "$tmp/objects"
+    done
+    [ -s "$tmp/objects" ] || continue
+    cc -c -O0 -w -D_GNU_SOURCE "$@" -o "$tmp/probe.o" "$tmp/probe.c"
+    nm -u "$tmp/probe.o" | awk '{ print $NF }'
+done | sort -u >"$declared"
 
 # nm -C turns C++ internal-linkage names (_ZL9heap_head) into plain ones;
 # anything still not a plain identifier (member functions, overloads) is skipped.
