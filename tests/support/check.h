@@ -187,11 +187,35 @@ static inline int check_memory(const void *got, const void *want, unsigned long 
     return 0;
 }
 
+/* got_n bytes against want_n bytes: the lengths and the bytes agree (a null
+ * got fails). */
+static inline int check_byte_runs(const void *got, unsigned long got_n, const void *want,
+                                  unsigned long want_n, const char *what, const char *file, int line)
+{
+    if (got && got_n == want_n && check_same_bytes(got, want, want_n)) {
+        check_passed++;
+        return 1;
+    }
+    check_fail(what, file, line);
+    check_put(": got ");
+    if (got)
+        check_put_bytes(got, got_n > 200 ? 200 : got_n);
+    else
+        check_put("(null)");
+    check_put(", want ");
+    check_put_bytes(want, want_n > 200 ? 200 : want_n);
+    check_put("\n");
+    return 0;
+}
+
 #define CHECK(cond) check_report(!!(cond), #cond, __FILE__, __LINE__)
 #define CHECK_EQ(got, want) check_equal((long long)(got), (long long)(want), #got, __FILE__, __LINE__)
 /* Strings compared up to their NUL, n bytes of memory: a failure prints both. */
 #define CHECK_STR(got, want) check_strings((got), (want), #got, __FILE__, __LINE__)
 #define CHECK_MEM(got, want, n) check_memory((got), (want), (n), #got, __FILE__, __LINE__)
+/* Byte runs of their own lengths: both must agree. */
+#define CHECK_BYTES(got, got_n, want, want_n) \
+    check_byte_runs((got), (got_n), (want), (want_n), #got, __FILE__, __LINE__)
 
 /* Ends main: prints the tally, returns the exit status. */
 static inline int check_done(void)
