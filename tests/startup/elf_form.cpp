@@ -163,7 +163,7 @@ void check_stubs(const image &im)
         unsigned long target = stub_target(im, im.public_map.at(s.name), s.number);
         check(target && target == im.full_map.at(entries[s.kind]), n + " pushes its number and jumps to its entry");
     }
-    check(count == 149, im.name + ": 149 table stubs");
+    check(count == 150, im.name + ": 150 table stubs");
 
     // vfork keeps the return address in EDX: pop edx; mov $190,eax; int 0x80; push edx.
     const unsigned char want[] = {0x5a, 0xb8, 0xbe, 0, 0, 0, 0xcd, 0x80, 0x52};
