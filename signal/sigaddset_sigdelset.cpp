@@ -1,5 +1,5 @@
 // sigaddset(), sigdelset(): one signal in or out of a set.
-#include "sigset_bit.h"
+#include "internal/sigset_bit.h"
 
 extern "C" int sigaddset(sigset_t *set, int sig)
 {

@@ -1,5 +1,5 @@
 // sigismember(): 1 when the signal is in the set, 0 when not.
-#include "sigset_bit.h"
+#include "internal/sigset_bit.h"
 
 extern "C" int sigismember(const sigset_t *set, int sig)
 {

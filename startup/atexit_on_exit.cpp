@@ -2,7 +2,7 @@
 // from the heap and are never freed: exit() may still walk them.
 #include <stdlib.h>
 
-#include "exit_handler.h"
+#include "internal/exit_handler.h"
 
 extern "C" int on_exit(void (*fn)(int status, void *arg), void *arg)
 {

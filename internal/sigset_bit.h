@@ -1,6 +1,6 @@
 /* Where signal n lives in a sigset_t: bit (n - 1) mod 32 of word (n - 1) / 32. */
-#ifndef TARN_SIGNAL_SIGSET_BIT_H
-#define TARN_SIGNAL_SIGSET_BIT_H
+#ifndef TARN_INTERNAL_SIGSET_BIT_H
+#define TARN_INTERNAL_SIGSET_BIT_H
 
 #include <errno.h>
 #include <signal.h>
