@@ -3,6 +3,7 @@
 #include <assert.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,14 +54,11 @@ static int assertion_off(void)
 #undef NDEBUG
 #include <assert.h>
 
-/* setrlimit(RLIMIT_CORE, {0, 0}), straight to the kernel: the library
- * offers no setrlimit. */
+/* No core file from the emulator for the SIGABRT cases. */
 static void no_core_files(void)
 {
-    unsigned long none[2] = {0, 0};
-    int result;
-    __asm__ volatile("int $0x80" : "=a"(result) : "0"(75), "b"(4), "c"(none) : "memory");
-    (void)result;
+    struct rlimit none = {0, 0};
+    setrlimit(RLIMIT_CORE, &none);
 }
 
 /* Runs a case with descriptor 1 on a pipe; returns the wait status. */
@@ -69,7 +67,6 @@ static int in_child(int which, char *got, int size)
     CHECK_EQ(pipe(out), 0);
     pid_t pid = fork();
     if (pid == 0) {
-        /* No core file from the emulator for the SIGABRT cases. */
         no_core_files();
         close(out[0]);
         dup2(out[1], 1);
