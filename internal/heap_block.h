@@ -11,26 +11,32 @@
 /* A block's kind; heap_head, which both lists run through, is BLOCK_HEAD. */
 static const uint32_t BLOCK_IN_USE = 0, BLOCK_FREE = 1, BLOCK_HEAD = 2;
 
-static const size_t BLOCK_HEADER_SIZE = 16;
-/* The least block: a header plus room for the two free-list links. */
-static const size_t MIN_BLOCK = 32;
-/* An edge piece of 1 to FRAGMENT_LIMIT bytes beside pages that go back could
- * not stand as a block: such an edge keeps one page more. */
-static const uintptr_t FRAGMENT_LIMIT = 31;
-/* Memory is mapped in multiples of this, and given back only in runs of at
- * least this many bytes of whole pages. */
-static const size_t HEAP_GRANULE = 0x10000;
-
 /* The caller's memory is read and written through this type, so it may
  * alias anything. */
 struct __attribute__((may_alias)) block_header {
     uint32_t kind;
-    uint32_t size; /* the whole block, header included */
+    size_t size; /* the whole block, header included */
     struct block_header *addr_next;
     struct block_header *addr_prev;
     struct block_header *free_next; /* these two exist only while the block is free */
     struct block_header *free_prev;
 };
+
+/* Blocks, and so the memory handed out, are aligned to this. */
+#define HEAP_ALIGN 16u
+#define HEAP_ROUND_UP(n) (((n) + HEAP_ALIGN - 1) & ~(size_t)(HEAP_ALIGN - 1))
+
+/* What a block in use keeps for itself: everything before the free-list
+ * links, which live in the caller's area. */
+static const size_t BLOCK_HEADER_SIZE = HEAP_ROUND_UP(offsetof(struct block_header, free_next));
+/* The least block: a header plus room for the two free-list links. */
+static const size_t MIN_BLOCK = HEAP_ROUND_UP(sizeof(struct block_header));
+/* An edge piece of 1 to FRAGMENT_LIMIT bytes beside pages that go back could
+ * not stand as a block: such an edge keeps one page more. */
+static const uintptr_t FRAGMENT_LIMIT = MIN_BLOCK - 1;
+/* Memory is mapped in multiples of this, and given back only in runs of at
+ * least this many bytes of whole pages. */
+static const size_t HEAP_GRANULE = 0x10000;
 
 /* The rule for giving pages back: of a free block at start, size bytes long,
  * the head bytes before its first and the tail bytes after its last page
@@ -50,5 +56,13 @@ static inline int heap_returnable_pages(uintptr_t start, size_t size, uintptr_t 
     *tail = t;
     return size >= h + t + HEAP_GRANULE;
 }
+
+#ifdef __cplusplus
+static_assert(BLOCK_HEADER_SIZE + HEAP_ALIGN >= MIN_BLOCK, "a one-byte request makes a whole block");
+#ifdef __i386__
+static_assert(BLOCK_HEADER_SIZE == 16 && MIN_BLOCK == 32 && FRAGMENT_LIMIT == 31,
+              "the i386 record is 16 bytes of header and 32 of least block");
+#endif
+#endif
 
 #endif

@@ -3,7 +3,7 @@
 // Memory comes from anonymous private mappings in multiples of HEAP_GRANULE.
 // Every block of every mapping sits on one circular, address-ordered list;
 // the free blocks also sit on a second circular list whose links live in the
-// caller's area, so a block in use costs only its 16-byte header.  Both lists
+// caller's area, so a block in use costs only its header (16 bytes on i386).  Both lists
 // run through heap_head, which is set up in the image's data: the heap needs
 // no initialisation call.
 //
@@ -24,16 +24,22 @@
 
 namespace {
 
-// The largest request whose need and mapping length both fit in 32 bits:
-// need = (size + 31) & ~15 stays at or below 0xFFFF0000 and rounding it up
+// The largest request whose need and mapping length both fit in a size_t:
+// need_for() stays at or below the last granule boundary, so rounding it up
 // to the granule does not wrap.  Larger ones fail with ENOMEM rather than
 // wrap into a small block.
-constexpr size_t MAX_REQUEST = 0xFFFEFFF0;
+constexpr size_t MAX_REQUEST = (SIZE_MAX - HEAP_GRANULE + 1) - BLOCK_HEADER_SIZE;
 
+// The block a request of size bytes (1 to MAX_REQUEST) takes: the header and
+// the request, rounded up to the alignment.  It is never below MIN_BLOCK.
 inline size_t need_for(size_t size)
 {
-    return (size + 31) & ~size_t(15);
+    return HEAP_ROUND_UP(size + BLOCK_HEADER_SIZE);
 }
+
+#ifdef __i386__
+static_assert(MAX_REQUEST == 0xFFFEFFF0, "i386: need and mapping length fit in 32 bits");
+#endif
 
 inline block_header *at(uintptr_t address)
 {
