@@ -314,7 +314,7 @@ static void huge_results(void)
 }
 
 /* A write that stops short after some bytes went out is an error too: a
- * non-blocking pipe with one page of room takes 4096 bytes of the 5000. */
+ * non-blocking pipe with one page of room takes 4096 bytes of 5000. */
 static void short_write(void)
 {
     int p[2];
@@ -329,6 +329,15 @@ static void short_write(void)
     pattern[5000] = 0;
     errno = 0;
     CHECK_EQ(fprintf(fdopen(p[1], "w"), "%s", pattern), -1);
+    CHECK_EQ(errno, EAGAIN);
+    /* The same for a result past the stack buffer, and for fputs. */
+    read(p[0], result, 4096);
+    errno = 0;
+    CHECK_EQ(fprintf(fdopen(p[1], "w"), "%40000d", 1), -1);
+    CHECK_EQ(errno, EAGAIN);
+    read(p[0], result, 4096);
+    errno = 0;
+    CHECK_EQ(fputs(pattern, fdopen(p[1], "w")), EOF);
     CHECK_EQ(errno, EAGAIN);
     close(p[0]);
     close(p[1]);
