@@ -8,6 +8,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -286,6 +288,32 @@ static void lines(void)
     close(p[0]);
 }
 
+/* Shared memory names that are too long or leave /dev/shm/ are refused,
+ * and nothing is created for them. */
+static void shared_memory(void)
+{
+    static char long_name[301];
+    memset(long_name, 'n', 300);
+    static const struct {
+        const char *name;
+        int error;
+    } names[] = {{long_name, ENAMETOOLONG}, {"../x", EINVAL}, {"/../x", EINVAL}, {"a/b", EINVAL}};
+    struct stat st;
+    int existed = stat("/dev/x", &st) == 0;
+    for (unsigned i = 0; i < sizeof names / sizeof names[0]; i++) {
+        errno = 0;
+        int fd = shm_open(names[i].name, O_RDWR | O_CREAT, 0600);
+        CHECK_EQ(fd, -1);
+        CHECK_EQ(errno, names[i].error);
+        if (fd >= 0)
+            close(fd);
+        errno = 0;
+        CHECK_EQ(shm_unlink(names[i].name), -1);
+        CHECK_EQ(errno, names[i].error);
+    }
+    CHECK_EQ(stat("/dev/x", &st) == 0, existed);
+}
+
 int main(void)
 {
     formats();
@@ -295,5 +323,6 @@ int main(void)
     heap();
     gzip_data();
     lines();
+    shared_memory();
     return check_done();
 }
