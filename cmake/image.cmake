@@ -11,10 +11,12 @@ endforeach()
 # Extra sources (zlib's) come in through TARN_EXTRA_SOURCES, set by includes
 # made before this one; they follow the library's own in both images alike.
 
-set(TARN_COMMON_FLAGS
-  -m32 -march=i686 -mregparm=3 -ffreestanding -fno-pic -fno-pie
-  -fno-stack-protector -fcf-protection=none -fno-asynchronous-unwind-tables
-  -fno-tree-loop-distribute-patterns -nostdlib -nostdinc -O2)
+# The convention flags come from tools/images (TARN_IMAGE_FLAGS_common); the
+# library adds what makes it freestanding.  Hidden visibility: only what a
+# public header declares (between __TARN_BEGIN_DECLS and __TARN_END_DECLS)
+# stays a global symbol of the image; the rest becomes local in the link.
+set(TARN_COMMON_FLAGS ${TARN_IMAGE_FLAGS_common} -fvisibility=hidden
+  -ffreestanding -fno-tree-loop-distribute-patterns -nostdlib -nostdinc -O2)
 set(TARN_CXX_FLAGS -std=c++20 -nostdinc++ -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -Wall -Wextra)
 
@@ -40,11 +42,6 @@ add_custom_command(
   COMMENT "Staging public headers")
 add_custom_target(tarn_headers DEPENDS ${TARN_HEADER_STAMP})
 
-set(TARN_VARIANT_FLAGS_tarn -mpreferred-stack-boundary=4)
-set(TARN_VARIANT_FLAGS_tarn-a4 -mpreferred-stack-boundary=2 -mincoming-stack-boundary=2)
-set(TARN_VARIANT_DEFS_tarn)
-set(TARN_VARIANT_DEFS_tarn-a4 TARN_A4)
-
 file(MAKE_DIRECTORY ${TARN_STAGE_LIB} ${TARN_MAPS})
 
 foreach(image IN LISTS TARN_IMAGES)
@@ -53,17 +50,17 @@ foreach(image IN LISTS TARN_IMAGES)
   add_dependencies(${objs} tarn_headers)
   target_include_directories(${objs} SYSTEM PRIVATE ${TARN_STAGE_INCLUDE})
   target_include_directories(${objs} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_definitions(${objs} PRIVATE ${TARN_VARIANT_DEFS_${image}})
   # The compiler's own headers (<stdarg.h>, <stddef.h>) come after tarn's.  They
   # go in as an option: CMake drops the compiler's implicit include directories
   # from include_directories, and -nostdinc has taken them off the search path.
-  target_compile_options(${objs} PRIVATE ${TARN_COMMON_FLAGS} ${TARN_VARIANT_FLAGS_${image}}
+  target_compile_options(${objs} PRIVATE ${TARN_COMMON_FLAGS} ${TARN_IMAGE_FLAGS_${image}}
     $<$<COMPILE_LANGUAGE:CXX>:${TARN_CXX_FLAGS}> -isystem ${TARN_GCC_INCLUDE})
 
   set(out ${TARN_STAGE_LIB}/${image})
   set(full ${TARN_MAPS}/${image}.unstripped)
   add_custom_command(
     OUTPUT ${out} ${full} ${TARN_STAGE_LIB}/${image}.map ${TARN_MAPS}/${image}.full.map
+           ${TARN_MAPS}/${image}.declared ${TARN_MAPS}/${image}.exported
     COMMAND ld -m elf_i386 -T ${CMAKE_SOURCE_DIR}/cmake/image.ld --build-id=none
             -z max-page-size=0x1000 -o ${full} $<TARGET_OBJECTS:${objs}>
     COMMAND ld -m elf_i386 -T ${CMAKE_SOURCE_DIR}/cmake/image.ld --build-id=none
@@ -71,7 +68,8 @@ foreach(image IN LISTS TARN_IMAGES)
     COMMAND ${CMAKE_COMMAND} -E env CC=${CMAKE_C_COMPILER}
             sh ${CMAKE_SOURCE_DIR}/cmake/link-maps.sh ${full} ${TARN_STAGE_INCLUDE}
             ${TARN_STAGE_LIB}/${image}.map ${TARN_MAPS}/${image}.full.map
-            $<$<STREQUAL:${image},tarn-a4>:-D__TARN_A4__>
+            ${TARN_MAPS}/${image}.declared ${TARN_MAPS}/${image}.exported
+            ${TARN_IMAGE_FLAGS_common} ${TARN_IMAGE_FLAGS_${image}}
     COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/image-size.sh ${image} ${full} ${out}
     DEPENDS ${objs} $<TARGET_OBJECTS:${objs}> ${CMAKE_SOURCE_DIR}/cmake/image.ld
             ${CMAKE_SOURCE_DIR}/cmake/link-maps.sh ${TARN_HEADER_STAMP}

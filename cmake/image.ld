@@ -14,8 +14,8 @@ PHDRS
     stack PT_GNU_STACK FLAGS(7);           /* R + W + X */
 }
 
-TARN_BASE = 0x06000000;
-TARN_DATA = 0x06020000;
+HIDDEN(TARN_BASE = 0x06000000);
+HIDDEN(TARN_DATA = 0x06020000);
 
 SECTIONS
 {
@@ -27,7 +27,15 @@ SECTIONS
     } :text
     .rodata : {
         *(.rodata .rodata.*)
+        /* Nothing runs static constructors or destructors (the image has no
+         * start-up code for them): the link fails if there is one. */
+        HIDDEN(tarn_ctors_start = .);
+        *(.preinit_array .preinit_array.* .init_array .init_array.* .ctors .ctors.*)
+        *(.fini_array .fini_array.* .dtors .dtors.*)
+        HIDDEN(tarn_ctors_end = .);
     } :text
+    ASSERT(tarn_ctors_end == tarn_ctors_start,
+           "a static constructor or destructor: the image would never run it")
     ASSERT(. <= TARN_DATA, "code and read-only data overrun the fixed data address")
 
     . = TARN_DATA;

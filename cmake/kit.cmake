@@ -6,14 +6,15 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TARN_STAGE}/bin
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/tarn-cc ${CMAKE_SOURCE_DIR}/tools/tarn-run
           ${TARN_STAGE}/bin/
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/app.ld ${TARN_STAGE_LIB}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/app.ld ${TARN_IMAGE_LIST} ${TARN_STAGE_LIB}/
   COMMAND ${CMAKE_COMMAND} -E touch ${TARN_KIT_STAMP}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/tarn-cc ${CMAKE_SOURCE_DIR}/tools/tarn-run
-          ${CMAKE_SOURCE_DIR}/tools/app.ld
+          ${CMAKE_SOURCE_DIR}/tools/app.ld ${TARN_IMAGE_LIST}
   COMMENT "Staging the application kit")
 
 # Everything a program needs before tarn-cc can build it.
-add_custom_target(tarn_kit ALL DEPENDS ${TARN_KIT_STAMP} tarn_image tarn-a4_image)
+list(TRANSFORM TARN_IMAGES APPEND _image OUTPUT_VARIABLE image_targets)
+add_custom_target(tarn_kit ALL DEPENDS ${TARN_KIT_STAMP} ${image_targets})
 
 set(TARN_PROBE ${TARN_STAGE_LIB}/native-probe)
 add_custom_command(

@@ -9,6 +9,16 @@
 
 add_custom_target(tarn_test_programs ALL)
 
+# The harness and helpers every test program may use: tests/support/ is on
+# the include path (#include "check.h", "guard.h", "interrupt.h"), as is the
+# source root for the internal headers of the layouts tests inspect
+# (#include "internal/heap_block.h"), and
+# TARN_TEST_SIGRETURN is the signal-return routine to list among a program's
+# sources when it installs a handler with SA_RESTORER.
+set(TARN_TEST_SUPPORT ${CMAKE_SOURCE_DIR}/tests/support)
+set(TARN_TEST_SIGRETURN ${TARN_TEST_SUPPORT}/sigreturn.S)
+file(GLOB TARN_TEST_SUPPORT_HEADERS CONFIGURE_DEPENDS ${TARN_TEST_SUPPORT}/*.h)
+
 function(tarn_program name)
   cmake_parse_arguments(T "PUBLIC_MAP" "" "SOURCES;IMAGES;FLAGS;DEPENDS" ${ARGN})
   if(NOT T_IMAGES)
@@ -29,9 +39,9 @@ function(tarn_program name)
     add_custom_command(
       OUTPUT ${out}
       COMMAND ${TARN_CC} --image=${image} --map=${map} -O2 -Wall
-              -I${CMAKE_SOURCE_DIR}/tests ${T_FLAGS} -o ${out} ${sources}
+              -I${TARN_TEST_SUPPORT} -iquote ${CMAKE_SOURCE_DIR} ${T_FLAGS} -o ${out} ${sources}
       DEPENDS ${sources} ${map} ${TARN_STAGE_LIB}/${image} ${TARN_KIT_STAMP}
-              ${CMAKE_SOURCE_DIR}/tests/check.h ${T_DEPENDS}
+              ${TARN_TEST_SUPPORT_HEADERS} ${T_DEPENDS}
       COMMAND_EXPAND_LISTS
       COMMENT "Building test program ${name} for ${image}")
     add_custom_target(${name}-${image}_program DEPENDS ${out})
@@ -59,7 +69,7 @@ function(tarn_test name)
                DEPENDS ${T_DEPENDS} ${pass_map})
   foreach(image IN LISTS T_IMAGES)
     add_test(NAME ${name}/${image}
-             COMMAND sh ${CMAKE_SOURCE_DIR}/tests/expect-status.sh ${T_STATUS}
+             COMMAND sh ${TARN_TEST_SUPPORT}/expect-status.sh ${T_STATUS}
                      ${TARN_RUN} ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${T_ARGS}
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     if(T_ENV)
@@ -68,8 +78,8 @@ function(tarn_test name)
   endforeach()
 endfunction()
 
-# Host builds of the pure engines run under the sanitizers where the host
-# compiler has them: TARN_HOST_SANITIZE holds the compile and link flags.
+# Tests built for the host run under AddressSanitizer and
+# UndefinedBehaviorSanitizer wherever the host compiler has them.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS -fsanitize=address,undefined)
 set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=address,undefined)
@@ -80,3 +90,46 @@ set(TARN_HOST_SANITIZE)
 if(TARN_HOST_SANITIZERS)
   set(TARN_HOST_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# tarn_host_test(NAME SOURCES src... [ENGINE src...] [ENGINE_FREESTANDING]
+#                [ENGINE_TARGET name] [DEFINITIONS ...] [INCLUDES dir...]
+#                [OPTIONS ...] [LINK_OPTIONS ...] [ARGS ...])
+#   the one way to build a test for the host: SOURCES (the test) and ENGINE
+#   (library sources of pure code: no system calls, no assembly) become one
+#   program, registered with CTest as NAME.  Everything compiles as C++20
+#   (C sources as C) at -O2 with -g and warnings, under the sanitizers above;
+#   tests/support/, the source root and INCLUDES are on the include path.
+#   ENGINE_FREESTANDING compiles the engine against tarn's own headers,
+#   freestanding, as in the image; DEFINITIONS apply to the engine alone.
+#   The engine is an object library named ENGINE_TARGET (by default one
+#   derived from NAME), which other host programs (fuzzers) may link.
+function(tarn_host_test name)
+  cmake_parse_arguments(T "ENGINE_FREESTANDING" "ENGINE_TARGET"
+    "SOURCES;ENGINE;DEFINITIONS;INCLUDES;OPTIONS;LINK_OPTIONS;ARGS" ${ARGN})
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" target "host_${name}")
+  if(NOT T_ENGINE_TARGET)
+    set(T_ENGINE_TARGET ${target}_engine)
+  endif()
+  set(common -O2 -g -Wall -Wextra $<$<COMPILE_LANGUAGE:CXX>:-std=c++20> ${TARN_HOST_SANITIZE}
+      ${T_OPTIONS})
+  set(engine_objects)
+  if(T_ENGINE)
+    set(engine ${T_ENGINE_TARGET})
+    add_library(${engine} OBJECT ${T_ENGINE})
+    target_compile_options(${engine} PRIVATE ${common})
+    target_compile_definitions(${engine} PRIVATE ${T_DEFINITIONS})
+    target_include_directories(${engine} PRIVATE ${CMAKE_SOURCE_DIR} ${T_INCLUDES})
+    if(T_ENGINE_FREESTANDING)
+      target_compile_options(${engine} PRIVATE -ffreestanding -fno-exceptions -fno-rtti
+        -nostdinc $<$<COMPILE_LANGUAGE:CXX>:-nostdinc++>)
+      target_include_directories(${engine} SYSTEM PRIVATE
+        ${CMAKE_SOURCE_DIR}/include ${TARN_GCC_INCLUDE})
+    endif()
+    set(engine_objects $<TARGET_OBJECTS:${engine}>)
+  endif()
+  add_executable(${target} ${T_SOURCES} ${engine_objects})
+  target_compile_options(${target} PRIVATE ${common})
+  target_include_directories(${target} PRIVATE ${TARN_TEST_SUPPORT} ${CMAKE_SOURCE_DIR} ${T_INCLUDES})
+  target_link_options(${target} PRIVATE ${TARN_HOST_SANITIZE} ${T_LINK_OPTIONS})
+  add_test(NAME ${name} COMMAND ${target} ${T_ARGS})
+endfunction()

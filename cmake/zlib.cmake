@@ -77,7 +77,9 @@ add_custom_command(
 
 # Small rather than fast: zlib is most of the image, and the image is kept
 # within its size budget.
-set_source_files_properties(${zlib_sources} PROPERTIES COMPILE_OPTIONS "-Os")
+# zlib/visibility.h exports what <zlib.h> declares; its internals stay hidden.
+set_source_files_properties(${zlib_sources} PROPERTIES COMPILE_OPTIONS
+  "-Os;-include;${CMAKE_SOURCE_DIR}/zlib/visibility.h")
 
 list(APPEND TARN_EXTRA_SOURCES ${zlib_sources})
 list(APPEND TARN_EXTRA_HEADERS ${TARN_ZLIB_BUILD}/include/zconf.h ${TARN_ZLIB_BUILD}/include/zlib.h)

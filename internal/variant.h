@@ -5,12 +5,14 @@
  *   - it has no creat(),
  *   - its sigaction() supplies a signal-return trampoline of its own,
  *   - its vsscanf() ends the 's' and '[' conversions differently.
- * The build defines TARN_A4 for the second image; code tests only these
- * macros, never TARN_A4 itself. */
+ * The second image is compiled with __TARN_A4__ defined (tools/images), as
+ * are the programs built against it, so the public headers and the library
+ * see the same switch.  Library code tests only the macros below, never
+ * __TARN_A4__ itself. */
 #ifndef TARN_INTERNAL_VARIANT_H
 #define TARN_INTERNAL_VARIANT_H
 
-#ifdef TARN_A4
+#ifdef __TARN_A4__
 #define TARN_HAS_CREAT 0
 #define TARN_OWN_SIGRETURN 1
 #define TARN_SCANF_A4_STRING_END 1

@@ -20,33 +20,15 @@
 #include <sys/syscall.h>
 #include <tarn.h>
 
+#include "internal/heap_block.h"
+
 namespace {
 
-enum : uint32_t { BLOCK_IN_USE = 0, BLOCK_FREE = 1, BLOCK_HEAD = 2 };
-
-constexpr size_t BLOCK_HEADER_SIZE = 16;
-// The least block: a header plus room for the two free-list links.
-constexpr size_t MIN_BLOCK = 32;
-// An edge piece of 1 to FRAGMENT_LIMIT bytes beside pages that go back could
-// not stand as a block: such an edge keeps one page more.
-constexpr uintptr_t FRAGMENT_LIMIT = 31;
-constexpr size_t HEAP_GRANULE = 0x10000;
 // The largest request whose need and mapping length both fit in 32 bits:
 // need = (size + 31) & ~15 stays at or below 0xFFFF0000 and rounding it up
 // to the granule does not wrap.  Larger ones fail with ENOMEM rather than
 // wrap into a small block.
 constexpr size_t MAX_REQUEST = 0xFFFEFFF0;
-
-// The caller's memory is read and written through this type, so it may
-// alias anything.
-struct __attribute__((may_alias)) block_header {
-    uint32_t kind;
-    uint32_t size; // the whole block, header included
-    block_header *addr_next;
-    block_header *addr_prev;
-    block_header *free_next; // these two exist only while the block is free
-    block_header *free_prev;
-};
 
 inline size_t need_for(size_t size)
 {
@@ -78,6 +60,15 @@ inline void *user_of(block_header *b)
 static block_header heap_head = {BLOCK_HEAD, 0, &heap_head, &heap_head, &heap_head, &heap_head};
 
 namespace {
+
+// Puts n on the free list between prev and next.
+inline void free_list_link(block_header *n, block_header *prev, block_header *next)
+{
+    n->free_next = next;
+    n->free_prev = prev;
+    next->free_prev = n;
+    prev->free_next = n;
+}
 
 inline void free_list_unlink(block_header *b)
 {
@@ -117,10 +108,7 @@ inline void *carve_block(block_header *b, size_t need)
         r->kind = BLOCK_FREE;
         r->size = rest;
         addr_list_insert_after(b, r);
-        r->free_next = next;
-        r->free_prev = prev;
-        next->free_prev = r;
-        prev->free_next = r;
+        free_list_link(r, prev, next);
         b->size = need;
     }
     b->kind = BLOCK_IN_USE;
@@ -142,10 +130,7 @@ inline block_header *release_block(block_header *b)
     } else {
         block_header *first = heap_head.free_next;
         b->kind = BLOCK_FREE;
-        b->free_prev = &heap_head;
-        b->free_next = first;
-        first->free_prev = b;
-        heap_head.free_next = b;
+        free_list_link(b, &heap_head, first);
     }
     if (n->kind == BLOCK_FREE && addr(b) + b->size == addr(n)) {
         b->size += n->size;
@@ -206,13 +191,8 @@ __attribute__((noinline)) static void return_pages(block_header *b)
     uintptr_t page = page_size ? page_size : 4096;
     uintptr_t start = addr(b);
     size_t size = b->size;
-    uintptr_t head = -start & (page - 1);
-    if (head - 1 < FRAGMENT_LIMIT)
-        head += page;
-    uintptr_t tail = (start + size) & (page - 1);
-    if (tail - 1 < FRAGMENT_LIMIT)
-        tail += page;
-    if (size < head + tail + HEAP_GRANULE)
+    uintptr_t head, tail;
+    if (!heap_returnable_pages(start, size, page, &head, &tail))
         return;
     size_t middle = size - head - tail;
     if (tail) {
@@ -221,10 +201,7 @@ __attribute__((noinline)) static void return_pages(block_header *b)
         t->kind = BLOCK_FREE;
         t->size = tail;
         addr_list_insert_after(b, t);
-        t->free_next = b;
-        t->free_prev = prev;
-        prev->free_next = t;
-        b->free_prev = t;
+        free_list_link(t, prev, b);
     }
     if (head) {
         b->size = head;

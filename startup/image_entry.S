@@ -3,6 +3,7 @@
  * end here; the two zero words stand for a null return address and frame. */
 	.section .text.entry,"ax",@progbits
 	.globl	image_entry
+	.hidden	image_entry
 	.type	image_entry,@function
 image_entry:
 	xorl	%ebp, %ebp

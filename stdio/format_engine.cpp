@@ -19,6 +19,7 @@
 // values are first cut into chunks of nine digits with one 64/32 division
 // each, never a full 64-bit division.
 #include "format_engine.h"
+#include "internal/divide.h"
 
 #include "directive_number.h"
 
@@ -162,21 +163,6 @@ constexpr u32 INLINE_RUN = 16;
 // ---- Digits -------------------------------------------------------------
 // Each converter writes the digits of a non-zero value so that they end just
 // before `end`, and returns where they start.
-
-// (high:low) / divisor for high < divisor, so that the quotient fits.
-inline u32 divide_64_by_32(u32 high, u32 low, u32 divisor, u32 *remainder)
-{
-#if defined(__i386__)
-    u32 quotient, rest;
-    asm("divl %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor));
-    *remainder = rest;
-    return quotient;
-#else
-    u64 n = (static_cast<u64>(high) << 32) | low;
-    *remainder = static_cast<u32>(n % divisor);
-    return static_cast<u32>(n / divisor);
-#endif
-}
 
 inline void put_pair(char *at, u32 v) { __builtin_memcpy(at, pairs.text + 2 * v, 2); }
 

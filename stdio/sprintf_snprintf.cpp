@@ -7,12 +7,7 @@
 
 #include "format_engine.h"
 #include "format_result.h"
-
-namespace {
-
-constexpr uint32_t NO_LIMIT = 0xffffffff;
-
-} // namespace
+#include "internal/no_limit.h"
 
 extern "C" {
 
@@ -27,14 +22,14 @@ int snprintf(char *buf, size_t size, const char *format, ...)
 
 int vsprintf(char *buf, const char *format, va_list ap)
 {
-    return tarn::format_result(tarn::format_bounded(buf, NO_LIMIT, format, tarn::arg_list(ap)));
+    return tarn::format_result(tarn::format_bounded(buf, tarn::NO_LIMIT, format, tarn::arg_list(ap)));
 }
 
 int sprintf(char *buf, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    int n = tarn::format_result(tarn::format_bounded(buf, NO_LIMIT, format, tarn::arg_list(ap)));
+    int n = tarn::format_result(tarn::format_bounded(buf, tarn::NO_LIMIT, format, tarn::arg_list(ap)));
     va_end(ap);
     return n;
 }

@@ -8,19 +8,13 @@
 // quotient from its top 32 bits and correcting it by at most one.
 #include <tarn_runtime.h>
 
+#include "internal/divide.h"
+
 namespace {
 
 using u32 = unsigned int;
 using u64 = unsigned long long;
-
-// (high:low) / divisor; requires high < divisor so the quotient fits.
-inline u32 divide_64_by_32(u32 high, u32 low, u32 divisor, u32 *remainder)
-{
-    u32 quotient, rest;
-    asm("divl %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor));
-    *remainder = rest;
-    return quotient;
-}
+using tarn::divide_64_by_32;
 
 u64 unsigned_divide(u64 n, u64 d, u64 *remainder)
 {

@@ -7,9 +7,11 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include "internal/no_limit.h"
+
 namespace {
 
-constexpr size_t NO_LIMIT = ~size_t{0};
+using tarn::NO_LIMIT;
 
 template <unsigned FractionDigits>
 char *parse_seconds(const char *text, long *seconds, long *fraction)

@@ -4,8 +4,10 @@
 #include <inttypes.h>
 #include <stdlib.h>
 
+#include "internal/no_limit.h"
+
 namespace {
-constexpr size_t NO_LIMIT = ~size_t{0};
+using tarn::NO_LIMIT;
 }
 
 extern "C" {

@@ -4,12 +4,17 @@
  * convention (EAX, EDX, ECX, then stack words 4..6); the kernel wants
  * EBX, ECX, EDX, ESI, EDI, EBP.  Across a stub EBX, ESI, EDI and EBP are
  * preserved, ECX and EDX are not, EAX holds the result.  A result from
- * -4095 to -1 becomes -1 with its negation in errno; errno is never cleared. */
+ * -4095 to -1 becomes -1 with its negation in errno; errno is never cleared.
+ * The entries are hidden: only the stubs and what a public header declares
+ * are exported. */
+
+#include "numbers.h"
 
 	.section .text.syscall.1,"ax",@progbits
 
 /* Stack on arrival: number, return address, caller's words 4, 5, 6. */
 	.globl	syscall_common
+	.hidden	syscall_common
 	.type	syscall_common,@function
 syscall_common:
 	xchgl	%ebx, (%esp)		/* number into EBX, caller's EBX into its slot */
@@ -29,6 +34,7 @@ syscall_trap:
 	popl	%esi
 	popl	%ebx
 	.globl	syscall_result
+	.hidden	syscall_result
 syscall_result:
 	cmpl	$-4095, %eax
 	jae	1f
@@ -41,6 +47,7 @@ syscall_result:
 
 /* Variadic callers: stack holds number, return address, argument words 1..6. */
 	.globl	syscall_stackargs
+	.hidden	syscall_stackargs
 	.type	syscall_stackargs,@function
 syscall_stackargs:
 	popl	%eax
@@ -58,10 +65,11 @@ syscall_stackargs:
 	jmp	syscall_trap
 	.size	syscall_stackargs, .-syscall_stackargs
 
-/* Socket calls go through the socketcall multiplexer (102), which takes the
+/* Socket calls go through the socketcall multiplexer, which takes the
  * sub-call number and an array of six argument words.
  * Stack on arrival: sub-call number, return address, caller's words 4..6. */
 	.globl	socketcall_common
+	.hidden	socketcall_common
 	.type	socketcall_common,@function
 socketcall_common:
 	xchgl	%ebx, (%esp)		/* sub-call number into EBX */
@@ -72,7 +80,7 @@ socketcall_common:
 	pushl	%edx
 	pushl	%eax
 	movl	%esp, %ecx
-	movl	$102, %eax
+	movl	$.Lnr_socketcall_common, %eax
 	int	$0x80
 	addl	$24, %esp
 	popl	%ebx

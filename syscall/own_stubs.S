@@ -1,4 +1,5 @@
-/* Stubs with code of their own. */
+/* Stubs with code of their own.  Their numbers come from syscalls.def. */
+#include "numbers.h"
 
 	.section .text.syscall.3,"ax",@progbits
 
@@ -9,7 +10,7 @@
 	.type	vfork,@function
 vfork:
 	popl	%edx
-	movl	$190, %eax
+	movl	$.Lnr_vfork, %eax
 	int	$0x80
 	pushl	%edx
 	jmp	syscall_result
@@ -25,7 +26,7 @@ open:
 	movl	8(%esp), %edx
 	movl	12(%esp), %ecx
 	orl	$0x8000, %edx
-	pushl	$5
+	pushl	$.Lnr_open
 	jmp	syscall_common
 	.size	open, .-open
 
@@ -35,7 +36,7 @@ open:
 	.type	openat,@function
 openat:
 	orl	$0x8000, 12(%esp)
-	pushl	$295
+	pushl	$.Lnr_openat
 	jmp	syscall_stackargs
 	.size	openat, .-openat
 

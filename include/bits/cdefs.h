@@ -2,12 +2,15 @@
 #ifndef _TARN_BITS_CDEFS_H
 #define _TARN_BITS_CDEFS_H
 
+/* Public declarations stand between these two.  The library is compiled
+ * with hidden visibility, so what it defines stays inside the image unless
+ * declared here: these declarations are what the image exports. */
 #ifdef __cplusplus
-#define __TARN_BEGIN_DECLS extern "C" {
-#define __TARN_END_DECLS }
+#define __TARN_BEGIN_DECLS extern "C" { _Pragma("GCC visibility push(default)")
+#define __TARN_END_DECLS _Pragma("GCC visibility pop") }
 #else
-#define __TARN_BEGIN_DECLS
-#define __TARN_END_DECLS
+#define __TARN_BEGIN_DECLS _Pragma("GCC visibility push(default)")
+#define __TARN_END_DECLS _Pragma("GCC visibility pop")
 #endif
 
 #define __TARN_NORETURN __attribute__((__noreturn__))

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "check.h"
-#include "streams/support.h"
+#include "interrupt.h"
 
 #define PROC_SUPER_MAGIC 0x9fa0
 #define TMPFS_MAGIC 0x01021994

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "check.h"
-#include "streams/support.h"
+#include "interrupt.h"
 
 /* A child that interrupts the parent's next `times` blocking sleeps. */
 static pid_t interrupter(int times)

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "check.h"
-#include "streams/support.h"
+#include "interrupt.h"
 
 static void send_and_receive(void)
 {

@@ -25,8 +25,8 @@ EOM
 
 # One line per call, without the process id and the result; the flags of an
 # open put in the canonical order.
-got=$(qemu-i386 -strace "$prog" "$@" 2>&1 >/dev/null | sed -n 's/^[0-9][0-9]* //p' |
-    sed 's/ = .*$//' | awk -F, '
+. "$(dirname "$0")/../support/lib.sh"
+got=$(trace "$prog" "$@" | sed 's/ = .*$//' | awk -F, '
     /^open(at)?\(/ {
         i = ($1 ~ /^openat/) ? 3 : 2
         n = split($i, f, "|")

@@ -9,17 +9,6 @@
 /* strerror's buffer, an internal name of the full map. */
 extern char strerror_buffer[32];
 
-static int same_text(const char *got, const char *want)
-{
-    if (!got)
-        return 0;
-    while (*got && *got == *want)
-        got++, want++;
-    return *got == *want;
-}
-
-#define CHECK_TEXT(got, want) \
-    check_report(same_text((got), (want)), #got " is \"" want "\"", __FILE__, __LINE__)
 
 static const struct {
     int number;
@@ -74,7 +63,7 @@ int main(void)
 
     CHECK_EQ(sys_nerr, 132);
     for (unsigned i = 0; i < sizeof texts / sizeof texts[0]; i++) {
-        if (!check_report(same_text(strerror(texts[i].number), texts[i].text), texts[i].text,
+        if (!check_report(check_same_string(strerror(texts[i].number), texts[i].text), texts[i].text,
                           __FILE__, __LINE__)) {
             check_put("  for number ");
             check_put_number(texts[i].number);
@@ -98,7 +87,7 @@ int main(void)
 
     for (unsigned i = 0; i < sizeof numbered / sizeof numbered[0]; i++) {
         char *got = strerror(numbered[i].number);
-        if (!check_report(got == strerror_buffer && same_text(got, numbered[i].text),
+        if (!check_report(got == strerror_buffer && check_same_string(got, numbered[i].text),
                           numbered[i].text, __FILE__, __LINE__)) {
             check_put("  got \"");
             check_put(got);
@@ -111,11 +100,11 @@ int main(void)
     char *longest = strerror(-1);
     char *shorter = strerror(0);
     CHECK(longest == shorter);
-    CHECK_TEXT(longest, "error 0");
+    CHECK_STR(longest, "error 0");
     /* A text from the table leaves the buffer alone. */
     strerror(132);
     strerror(ENOENT);
-    CHECK_TEXT(strerror_buffer, "error 132");
+    CHECK_STR(strerror_buffer, "error 132");
 
     /* strerror reports nothing through errno. */
     errno = 1234;

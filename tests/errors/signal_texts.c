@@ -9,26 +9,6 @@
 /* strsignal's buffer, an internal name of the full map. */
 extern char strsignal_buffer[64];
 
-static int same_text(const char *got, const char *want)
-{
-    if (!got || !want)
-        return got == want;
-    while (*got && *got == *want)
-        got++, want++;
-    return *got == *want;
-}
-
-static void check_text(const char *got, const char *want, const char *what, int line)
-{
-    if (!check_report(same_text(got, want), what, __FILE__, line)) {
-        check_put("  got \"");
-        check_put(got ? got : "(null pointer)");
-        check_put("\", want \"");
-        check_put(want ? want : "(null pointer)");
-        check_put("\"\n");
-    }
-}
-
 static const struct {
     int number;
     const char *description, *abbreviation;
@@ -72,9 +52,9 @@ int main(void)
 {
     for (unsigned i = 0; i < sizeof signals / sizeof signals[0]; i++) {
         int n = signals[i].number;
-        check_text(strsignal(n), signals[i].description, "strsignal", __LINE__);
-        check_text(sys_siglist[n], signals[i].description, "sys_siglist", __LINE__);
-        check_text(sys_sigabbrev[n], signals[i].abbreviation, "sys_sigabbrev", __LINE__);
+        check_strings(strsignal(n), signals[i].description, "strsignal", __FILE__, __LINE__);
+        check_strings(sys_siglist[n], signals[i].description, "sys_siglist", __FILE__, __LINE__);
+        check_strings(sys_sigabbrev[n], signals[i].abbreviation, "sys_sigabbrev", __FILE__, __LINE__);
     }
 
     /* 1 to 31 are filled and strsignal answers with the entry itself;
@@ -94,7 +74,7 @@ int main(void)
     for (unsigned i = 0; i < sizeof numbered / sizeof numbered[0]; i++) {
         char *got = strsignal(numbered[i].number);
         CHECK(got == strsignal_buffer);
-        check_text(got, numbered[i].text, "strsignal, numbered", __LINE__);
+        check_strings(got, numbered[i].text, "strsignal, numbered", __FILE__, __LINE__);
     }
 
     /* One buffer, overwritten whole by the next numbered text and left alone
@@ -102,9 +82,9 @@ int main(void)
     char *first = strsignal(INT_MIN);
     char *second = strsignal(40);
     CHECK(first == second);
-    check_text(first, "Real-time signal 8", "the buffer after two calls", __LINE__);
+    check_strings(first, "Real-time signal 8", "the buffer after two calls", __FILE__, __LINE__);
     strsignal(SIGKILL);
-    check_text(strsignal_buffer, "Real-time signal 8", "the buffer after a table text", __LINE__);
+    check_strings(strsignal_buffer, "Real-time signal 8", "the buffer after a table text", __FILE__, __LINE__);
 
     errno = 4321;
     strsignal(SIGINT);

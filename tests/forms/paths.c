@@ -14,8 +14,6 @@ static char *gnu_basename(const char *path) { return basename(path); }
 
 const char *order_basename(char *path); /* paths_order.c */
 
-static int same(const char *a, const char *b) { return a && b && strcmp(a, b) == 0; }
-
 static const struct {
     const char *path, *base, *dir, *gnu;
 } cases[] = {
@@ -45,9 +43,8 @@ int main(void)
         strcpy(b, cases[i].path);
         strcpy(c, cases[i].path);
         strcpy(d, cases[i].path);
-        if (!CHECK(same(basename(a), cases[i].base)) | !CHECK(same(dirname(b), cases[i].dir)) |
-            !CHECK(same(gnu_basename(c), cases[i].gnu)) |
-            !CHECK(same(order_basename(d), cases[i].base))) {
+        if (!CHECK_STR(basename(a), cases[i].base) | !CHECK_STR(dirname(b), cases[i].dir) |
+            !CHECK_STR(gnu_basename(c), cases[i].gnu) | !CHECK_STR(order_basename(d), cases[i].base)) {
             check_put("  path: \"");
             check_put(cases[i].path);
             check_put("\"\n");
@@ -55,7 +52,7 @@ int main(void)
         /* The GNU form leaves its argument alone. */
         CHECK(strcmp(c, cases[i].path) == 0);
     }
-    CHECK(same(basename(NULL), ".") && same(dirname(NULL), "."));
+    CHECK(check_same_string(basename(NULL), ".") && check_same_string(dirname(NULL), "."));
 
     /* In-place: the trailing slashes are gone from the caller's copy and
      * the result points into it. */
@@ -65,6 +62,6 @@ int main(void)
     char path2[] = "/var/log/x";
     CHECK(dirname(path2) == path2 && strcmp(path2, "/var/log") == 0);
     /* A path that needs no change is only read (a literal may be passed). */
-    CHECK(same(basename((char *)"plain/name"), "name"));
+    CHECK_STR(basename((char *)"plain/name"), "name");
     return check_done();
 }

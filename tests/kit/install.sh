@@ -5,7 +5,7 @@
 build=$1 src=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../support/lib.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check '[ -x "$prefix/bin/tarn-cc" ] && [ -x "$prefix/bin/tarn-run" ]' "kit installed in bin/"

@@ -1,6 +1,6 @@
-/* Test-only view of the heap's internals, and a checker that walks both of
- * its lists.  The record layout and heap_head are the library's internal
- * ones; tests link against the full symbol map to reach them. */
+/* A checker that walks both of the heap's lists.  The record layout comes
+ * from the library's own internal header; tests link against the full
+ * symbol map to reach heap_head. */
 #ifndef TARN_TESTS_HEAP_CHECK_H
 #define TARN_TESTS_HEAP_CHECK_H
 
@@ -10,21 +10,14 @@
 #include <unistd.h>
 
 #include "check.h"
-
-struct block_header {
-    unsigned kind;
-    unsigned size;
-    struct block_header *addr_next, *addr_prev;
-    struct block_header *free_next, *free_prev; /* free blocks only */
-};
-enum { BLOCK_IN_USE = 0, BLOCK_FREE = 1, BLOCK_HEAD = 2 };
-#define HEAP_GRANULE 0x10000u
+#include "child.h"
+#include "internal/heap_block.h"
 
 extern struct block_header heap_head;
 
 static inline struct block_header *block_of(const void *ptr)
 {
-    return (struct block_header *)((uintptr_t)ptr - 16);
+    return (struct block_header *)((uintptr_t)ptr - BLOCK_HEADER_SIZE);
 }
 
 static inline uintptr_t block_end(const struct block_header *b)
@@ -47,14 +40,8 @@ struct heap_census {
  * none may remain after a free. */
 static inline int holds_returnable_pages(const struct block_header *b)
 {
-    uintptr_t page = page_size ? page_size : 4096;
-    uintptr_t head = -(uintptr_t)b & (page - 1);
-    uintptr_t tail = block_end(b) & (page - 1);
-    if (head >= 1 && head <= 31)
-        head += page;
-    if (tail >= 1 && tail <= 31)
-        tail += page;
-    return b->size >= head + tail + HEAP_GRANULE;
+    uintptr_t head, tail;
+    return heap_returnable_pages((uintptr_t)b, b->size, page_size ? page_size : 4096, &head, &tail);
 }
 
 /* Mixes an address so that two lists holding the same blocks give the same
@@ -82,7 +69,7 @@ static inline int heap_check(struct heap_census *census)
             return 0;
         if (!CHECK(b->kind == BLOCK_IN_USE || b->kind == BLOCK_FREE) ||
             !CHECK(((uintptr_t)b & 15) == 0) || !CHECK(b->size % 16 == 0) ||
-            !CHECK(b->size >= 32) || !CHECK(n->addr_prev == b))
+            !CHECK(b->size >= MIN_BLOCK) || !CHECK(n->addr_prev == b))
             return 0;
         /* Ascending and disjoint: a block ends at or below the next one. */
         if (n != &heap_head &&
@@ -116,34 +103,6 @@ static inline int heap_check(struct heap_census *census)
     if (census)
         *census = c;
     return 1;
-}
-
-/* Runs fn in a child process, so that it starts on the heap as the parent
- * had it (empty, if the parent allocates nothing); its checks count here. */
-static inline void in_child(const char *name, void (*fn)(void))
-{
-    int fds[2], tally[2] = {0, 0}, status = -1;
-    if (!CHECK_EQ(pipe(fds), 0))
-        return;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        check_passed = check_failed = 0;
-        fn();
-        tally[0] = check_passed;
-        tally[1] = check_failed;
-        write(fds[1], tally, sizeof tally);
-        _exit(0);
-    }
-    close(fds[1]);
-    int n = read(fds[0], tally, sizeof tally);
-    close(fds[0]);
-    wait4(pid, &status, 0, 0);
-    if (check_report(n == sizeof tally && WIFEXITED(status) && WEXITSTATUS(status) == 0, name,
-                     __FILE__, __LINE__)) {
-        check_passed += tally[0];
-        check_failed += tally[1];
-    }
 }
 
 /* Whether the byte at p is mapped: the kernel copies it into a pipe, or

@@ -399,6 +399,6 @@ int main(void)
     };
     CHECK(heap_is_empty());
     for (unsigned i = 0; i < sizeof cases / sizeof cases[0]; i++)
-        in_child(cases[i].name, cases[i].fn);
+        check_in_child(cases[i].name, cases[i].fn);
     return check_done();
 }

@@ -4,13 +4,6 @@
 
 #include "heap_check.h"
 
-static int same(const char *a, const char *b)
-{
-    while (*a && *a == *b)
-        a++, b++;
-    return *a == *b;
-}
-
 int main(void)
 {
     static const struct {
@@ -34,7 +27,7 @@ int main(void)
         char *copy = cases[i].n == (size_t)-1 ? strdup(cases[i].s) : strndup(cases[i].s, cases[i].n);
         if (!CHECK(copy != NULL && copy != cases[i].s))
             continue;
-        CHECK(same(copy, cases[i].want));
+        CHECK_STR(copy, cases[i].want);
         CHECK_EQ(block_of(copy)->size, cases[i].block);
         CHECK(block_of(copy)->kind == BLOCK_IN_USE);
         free(copy);

@@ -11,13 +11,6 @@
 
 #include "check.h"
 
-static int same(const char *a, const char *b)
-{
-    while (*a && *a == *b)
-        a++, b++;
-    return *a == *b;
-}
-
 static int call_vsprintf(char *buf, const char *fmt, ...)
 {
     va_list ap;
@@ -60,32 +53,33 @@ static void string_front_ends(void)
     for (unsigned i = 0; i < sizeof buf; i++)
         buf[i] = '#';
     CHECK_EQ(snprintf(buf, 4, "%d", 12345), 5);
-    CHECK(same(buf, "123") && buf[4] == '#');
+    CHECK_STR(buf, "123");
+    CHECK(buf[4] == '#');
 
     CHECK_EQ(sprintf(buf, "%s-%d", "ab", 7), 4);
-    CHECK(same(buf, "ab-7"));
+    CHECK_STR(buf, "ab-7");
 
     /* Arguments as the compiler lays them out: 64-bit values between
      * 32-bit ones, with no padding. */
     CHECK_EQ(snprintf(buf, sizeof buf, "%d %lld %s %c %llx %u %jd", -1, -2LL, "s", 'c',
                       0x123456789abULL, 5u, (long long)-9223372036854775807LL - 1), 44);
-    CHECK(same(buf, "-1 -2 s c 123456789ab 5 -9223372036854775808"));
+    CHECK_STR(buf, "-1 -2 s c 123456789ab 5 -9223372036854775808");
     CHECK_EQ(call_vsprintf(buf, "%hhd|%5.2s|%-3c|%p", 0x1ff, "xyz", 'q', (void *)0x1234), 23);
-    CHECK(same(buf, "-1|   xy|q  |0x00001234"));
+    CHECK_STR(buf, "-1|   xy|q  |0x00001234");
 }
 
 static void allocating_front_ends(void)
 {
     char *p = (char *)1;
     CHECK_EQ(asprintf(&p, "%d", 42), 2);
-    CHECK(p != 0 && same(p, "42"));
+    CHECK_STR(p, "42");
     free(p);
 
     /* The list is walked twice; a 64-bit argument after a string keeps
      * its place on the second walk. */
     p = 0;
     CHECK_EQ(call_vasprintf(&p, "%s=%llu;", "key", 18446744073709551615ULL), 25);
-    CHECK(p != 0 && same(p, "key=18446744073709551615;"));
+    CHECK_STR(p, "key=18446744073709551615;");
     free(p);
 
     p = 0;
@@ -171,19 +165,22 @@ static void stream_front_ends(void)
     int n = capture_end(&c, buf, sizeof buf);
     CHECK_EQ(r1, 9);
     CHECK_EQ(r2, 3);
-    CHECK(n == 12 && same((buf[n] = 0, buf), "17 items\n[v]"));
+    CHECK_EQ(n, 12);
+    CHECK_MEM(buf, "17 items\n[v]", 12);
 
     capture_start(&c, 2);
     int r3 = fprintf(stderr, "err %x", 255);
     n = capture_end(&c, buf, sizeof buf);
     CHECK_EQ(r3, 6);
-    CHECK(n == 6 && same((buf[n] = 0, buf), "err ff"));
+    CHECK_EQ(n, 6);
+    CHECK_MEM(buf, "err ff", 6);
 
     capture_start(&c, 5);
     int r4 = call_vfprintf(fdopen(5, "w"), "five=%d", 5);
     n = capture_end(&c, buf, sizeof buf);
     CHECK_EQ(r4, 6);
-    CHECK(n == 6 && same((buf[n] = 0, buf), "five=5"));
+    CHECK_EQ(n, 6);
+    CHECK_MEM(buf, "five=5", 6);
 
     check_long_printf(__LINE__);
 

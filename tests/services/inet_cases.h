@@ -10,7 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "text_check.h"
+#include "check.h"
 
 static const struct {
     const char *text;
@@ -115,9 +115,9 @@ static const struct {
 /* Names the row of a failed check. */
 static void report_case(const char *text)
 {
-    check_put("  in the case \"");
-    text_check_put_bytes(text, strlen(text));
-    check_put("\"\n");
+    check_put("  in the case ");
+    check_put_bytes(text, strlen(text));
+    check_put("\n");
 }
 
 /* A heap copy of text that ends with its terminator. */
@@ -190,7 +190,7 @@ static void address_text_cases(void)
             const char *r = inet_ntop(address_texts[i].af, address_texts[i].bytes, dst, (socklen_t)size);
             if (size > length) {
                 CHECK(r == dst);
-                CHECK_TEXT(dst, text);
+                CHECK_STR(dst, text);
             } else {
                 CHECK(r == NULL);
                 CHECK_EQ(errno, ENOSPC);

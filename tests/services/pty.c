@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "text_check.h"
+#include "check.h"
 
 static void pair(void)
 {
@@ -24,7 +24,7 @@ static void pair(void)
     char want[32];
     snprintf(want, sizeof want, "/dev/pts/%u", number);
     char *name = ptsname(master);
-    CHECK_TEXT(name, want);
+    CHECK_STR(name, want);
 
     /* Locked until unlockpt. */
     errno = 0;

@@ -16,7 +16,7 @@
 #include <syslog.h>
 #include <unistd.h>
 
-#include "text_check.h"
+#include "check.h"
 
 /* The writer's state, internal names of the full map. */
 extern int kmsg_fd;
@@ -75,7 +75,7 @@ static void kernel_log(void)
     /* The kernel files user lines under LOG_USER whatever we asked. */
     CHECK_EQ(find_record(reader, marker, got, sizeof got), LOG_USER | 3);
     snprintf(want, sizeof want, "x5 %s", marker);
-    CHECK_TEXT(got, want);
+    CHECK_STR(got, want);
     closelog();
     CHECK_EQ(kmsg_fd, -1);
     closelog();
@@ -87,14 +87,14 @@ static void kernel_log(void)
     syslog(30, "hello %s", marker);
     CHECK_EQ(find_record(reader, marker, got, sizeof got), LOG_USER | 6);
     snprintf(want, sizeof want, "init[%d]: hello %s", (int)getpid(), marker);
-    CHECK_TEXT(got, want);
+    CHECK_STR(got, want);
     /* A closed log forgets the identity on the next syslog. */
     closelog();
     snprintf(marker, sizeof marker, "k3-%d", (int)getpid());
     syslog(LOG_LOCAL0 | LOG_WARNING, "bare %s", marker);
     CHECK_EQ(find_record(reader, marker, got, sizeof got), LOG_USER | 4);
     snprintf(want, sizeof want, "bare %s", marker);
-    CHECK_TEXT(got, want);
+    CHECK_STR(got, want);
     closelog();
 
     /* A 40-character identity is cut to 31; a message ending in a newline
@@ -104,7 +104,7 @@ static void kernel_log(void)
     syslog(LOG_ERR, "%s\n", marker);
     CHECK_EQ(find_record(reader, marker, got, sizeof got), LOG_USER | 3);
     snprintf(want, sizeof want, "%.31s: %s", ident40, marker);
-    CHECK_TEXT(got, want);
+    CHECK_STR(got, want);
     /* A long message: the line is cut to 1024 bytes, 1020 of message. */
     snprintf(marker, sizeof marker, "k5-%d", (int)getpid());
     closelog();
@@ -143,7 +143,7 @@ static void chrooted(int err_pipe)
     CHECK_BYTES(got, n, "<3>x5\n", 6);
     /* An openlog that cannot open the device keeps the old identity. */
     openlog("first", LOG_PID, 0);
-    CHECK_TEXT(log_ident, "");
+    CHECK_STR(log_ident, "");
 
     /* Now a plain file stands in for the device. */
     int made = mkdir("/dev", 0755) == 0 && close(open("/dev/kmsg", O_WRONLY | O_CREAT, 0600)) == 0;

@@ -3,26 +3,26 @@
 #include <grp.h>
 #include <pwd.h>
 
-#include "text_check.h"
+#include "check.h"
 
 int main(void)
 {
     struct passwd *pw = getpwnam("root");
     if (CHECK(pw != NULL)) {
-        CHECK_TEXT(pw->pw_name, "root");
-        CHECK_TEXT(pw->pw_passwd, "");
+        CHECK_STR(pw->pw_name, "root");
+        CHECK_STR(pw->pw_passwd, "");
         CHECK_EQ(pw->pw_uid, 0);
         CHECK_EQ(pw->pw_gid, 0);
-        CHECK_TEXT(pw->pw_gecos, "root");
-        CHECK_TEXT(pw->pw_dir, "/");
-        CHECK_TEXT(pw->pw_shell, "/bin/sh");
+        CHECK_STR(pw->pw_gecos, "root");
+        CHECK_STR(pw->pw_dir, "/");
+        CHECK_STR(pw->pw_shell, "/bin/sh");
     }
     CHECK(getpwuid(0) == pw);
 
     struct group *gr = getgrnam("root");
     if (CHECK(gr != NULL)) {
-        CHECK_TEXT(gr->gr_name, "root");
-        CHECK_TEXT(gr->gr_passwd, "");
+        CHECK_STR(gr->gr_name, "root");
+        CHECK_STR(gr->gr_passwd, "");
         CHECK_EQ(gr->gr_gid, 0);
         CHECK(gr->gr_mem == NULL);
     }

@@ -46,7 +46,7 @@ link_map read_map(const std::string &path)
     return m;
 }
 
-enum entry_kind { COMMON, STACKARGS, SOCKET };
+enum entry_kind { COMMON, STACKARGS, SOCKET, OWN };
 struct stub_row {
     const char *name;
     unsigned number;
@@ -156,6 +156,8 @@ void check_stubs(const image &im)
     unsigned long previous = 0;
     bool in_order = true;
     for (const stub_row &s : stub_table) {
+        if (s.kind == OWN) // code of its own, checked below
+            continue;
         ++count;
         std::string n = im.name + ": stub " + s.name;
         if (!im.public_map.count(s.name)) {
@@ -188,9 +190,10 @@ void check_stubs(const image &im)
 void check_shared_layout(const image &a, const image &b)
 {
     for (const stub_row &s : stub_table)
-        check(a.public_map.count(s.name) && b.public_map.count(s.name) &&
-                  a.public_map.at(s.name) == b.public_map.at(s.name),
-              std::string("stub ") + s.name + " at the same address in both images");
+        if (s.kind != OWN) // the code of its own is checked below
+            check(a.public_map.count(s.name) && b.public_map.count(s.name) &&
+                      a.public_map.at(s.name) == b.public_map.at(s.name),
+                  std::string("stub ") + s.name + " at the same address in both images");
     for (const char *name : {"vfork", "open", "openat", "syscall_common", "syscall_stackargs", "socketcall_common"})
         check(a.full_map.at(name) == b.full_map.at(name), std::string(name) + " at the same address in both images");
 

@@ -1,18 +1,13 @@
 /* exit() runs the handler list newest first with (status, arg); a handler
- * registered while exit runs is not run.  The records are built by hand here:
- * the list head and record layout are the library's internal ones. */
+ * registered while exit runs is not run.  The records are built by hand here,
+ * from the library's internal header; the list head is reached through the
+ * full symbol map. */
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "check.h"
-
-struct exit_handler {
-    void (*fn)(int status, void *arg);
-    void *arg;
-    struct exit_handler *next;
-};
-extern struct exit_handler *exit_handler_list;
+#include "internal/exit_handler.h"
 
 static int pipe_out;
 

@@ -9,13 +9,6 @@
 
 void start_application(unsigned long *initial_stack);
 
-static int streq(const char *a, const char *b)
-{
-    while (*a && *a == *b)
-        a++, b++;
-    return *a == *b;
-}
-
 /* What the synthetic main expects to receive. */
 static struct {
     int argc;
@@ -93,14 +86,15 @@ int main(int argc, char **argv, char **envp)
 {
     /* The real stack: run as "startup one two 'three four'" with TARN_MARK=yes. */
     CHECK_EQ(argc, 4);
-    CHECK(streq(argv[1], "one") && streq(argv[2], "two") && streq(argv[3], "three four"));
+    CHECK(check_same_string(argv[1], "one") && check_same_string(argv[2], "two") &&
+          check_same_string(argv[3], "three four"));
     CHECK(argv[argc] == 0);
     CHECK(envp == argv + argc + 1);
     CHECK(environ == envp);
     int marked = 0;
     char **p = envp;
     for (; *p; p++)
-        marked |= streq(*p, "TARN_MARK=yes");
+        marked |= check_same_string(*p, "TARN_MARK=yes");
     CHECK(marked);
 
     CHECK_EQ(page_size, 4096);

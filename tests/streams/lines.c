@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "check.h"
-#include "support.h"
+#include "interrupt.h"
 
 #define LONG_LINE (100 * 1024)
 

@@ -7,17 +7,9 @@
 #include <unistd.h>
 
 #include "check.h"
-#include "streams/support.h"
+#include "interrupt.h"
 
 static char path[64];
-
-static int same(const char *a, const char *b, int n)
-{
-    for (int i = 0; i < n; i++)
-        if (a[i] != b[i])
-            return 0;
-    return 1;
-}
 
 static int text_length(const char *s)
 {
@@ -146,7 +138,7 @@ static void check_mode(const struct mode_case *c)
                                     : "X123456789";
     char buf[32];
     int n = get_file(buf, sizeof buf);
-    if (!CHECK(n == text_length(want) && same(buf, want, n))) {
+    if (!CHECK(n == text_length(want) && check_same_bytes(buf, want, n))) {
         check_put("  mode \"");
         check_put(c->mode);
         check_put("\" left \"");
@@ -214,7 +206,7 @@ static void items(void)
         buf[i] = '#';
     FILE *f = pipe_with("0123456789");
     CHECK_EQ(fread(buf, 4, 3, f), 2);
-    CHECK(same(buf, "0123456789##", 12));
+    CHECK_MEM(buf, "0123456789##", 12);
     CHECK_EQ(fread(buf, 4, 3, f), 0);
     fclose(f);
 
@@ -230,7 +222,7 @@ static void items(void)
     fclose(f);
     char back[32];
     CHECK_EQ(get_file(back, sizeof back), 17);
-    CHECK(same(back, "01234abcdefghijkl", 17));
+    CHECK_MEM(back, "01234abcdefghijkl", 17);
 
     /* fwrite into a non-blocking pipe: the first write fills it, the next
      * fails with EAGAIN; only whole items count, errno keeps the error. */
@@ -256,7 +248,7 @@ static void items(void)
     errno = 0;
     CHECK_EQ(fread_bytes(buf, sizeof buf, fdopen(q[0], "r")), 5);
     CHECK_EQ(errno, 0);
-    CHECK(same(buf, "abcde", 5));
+    CHECK_MEM(buf, "abcde", 5);
     close(q[0]);
 }
 
@@ -294,7 +286,7 @@ static void lines(void)
         }
         seen[n] = 0;
         CHECK_EQ(buf[0], 0); /* the failing call still terminates buf */
-        if (!CHECK(n == text_length(c->lines) && same(seen, c->lines, n))) {
+        if (!CHECK(n == text_length(c->lines) && check_same_bytes(seen, c->lines, n))) {
             check_put("  fgets lines of row ");
             check_put_number(i);
             check_put(": \"");
@@ -311,7 +303,7 @@ static void lines(void)
     CHECK(buf[0] == 0 && buf[1] == 'z');
     buf[0] = 'z';
     CHECK(fgets(buf, 0, f) == buf);
-    CHECK(same(buf, "zzz", 4));
+    CHECK_MEM(buf, "zzz", 4);
     CHECK_EQ(fgetc(f), 'x');
     fclose(f);
 
@@ -337,7 +329,7 @@ static void characters(void)
     CHECK_EQ(getc(r), 0xfe);
     char buf[8];
     CHECK_EQ(fread_bytes(buf, sizeof buf, r), 5);
-    CHECK(same(buf, "hello", 5));
+    CHECK_MEM(buf, "hello", 5);
     errno = 0;
     CHECK_EQ(fgetc(r), EOF); /* end of file is no error */
     CHECK_EQ(errno, 0);
@@ -385,7 +377,7 @@ static void standard_streams(void)
     CHECK_EQ(e_fputs_closed, EBADF);
     char buf[8];
     CHECK_EQ(read(out[0], buf, sizeof buf), 3);
-    CHECK(same(buf, "x\nZ", 3));
+    CHECK_MEM(buf, "x\nZ", 3);
     close(out[0]);
 }
 

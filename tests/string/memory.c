@@ -18,14 +18,6 @@ static void pattern_fill(unsigned char *p, size_t n, unsigned seed)
         p[i] = (unsigned char)(seed + i * 37 + (i >> 3));
 }
 
-static int same(const unsigned char *a, const unsigned char *b, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return 0;
-    return 1;
-}
-
 /* memcpy and memset at each start offset: the bytes in range change, the
  * ones around them do not. */
 static void copy_and_fill(void)
@@ -40,7 +32,7 @@ static void copy_and_fill(void)
                 for (size_t i = 0; i < n; ++i)
                     model[off + i] = src[soff + i];
                 void *r = memcpy(area + off, src + soff, n);
-                if (!CHECK(r == area + off && same(area, model, 64)))
+                if (!CHECK(r == area + off) || !CHECK_MEM(area, model, 64))
                     return;
             }
     /* Every byte value, at lengths on both sides of the 128 bytes from
@@ -57,7 +49,7 @@ static void copy_and_fill(void)
                 for (size_t i = 0; i < n; ++i)
                     big_model[off + i] = (unsigned char)c;
                 void *r = memset(big + off, c, n);
-                if (!CHECK(r == big + off) || !CHECK_EQ(same(big, big_model, sizeof big), 1)) {
+                if (!CHECK(r == big + off) || !CHECK_MEM(big, big_model, sizeof big)) {
                     check_put("  in memset with ");
                     check_put_hex((unsigned)c);
                     check_put(" of ");
@@ -109,7 +101,7 @@ static void moves(void)
             for (size_t i = 0; i < n; ++i)
                 model[dst_at + i] = tmp[i];
             void *r = memmove(area + dst_at, area + src_at, n);
-            if (!CHECK(r == area + dst_at) || !CHECK_EQ(same(area, model, sizeof area), 1)) {
+            if (!CHECK(r == area + dst_at) || !CHECK_MEM(area, model, sizeof area)) {
                 check_put("  in memmove by ");
                 check_put_number(shifts[s]);
                 check_put(" of ");
@@ -145,11 +137,6 @@ struct search_case {
     int want; /* offset, or -1 for null */
 };
 
-static int offset_of(const void *found, const char *base)
-{
-    return found ? (int)((const char *)found - base) : -1;
-}
-
 static void searches(void)
 {
     static const struct search_case first[] = {
@@ -158,14 +145,14 @@ static void searches(void)
         {"", 0, 0, -1},        {"ab\0cd", 5, 'd', 4},
     };
     for (size_t i = 0; i < COUNT(first); ++i)
-        CHECK_EQ(offset_of(memchr(first[i].s, first[i].c, first[i].n), first[i].s), first[i].want);
+        CHECK_EQ(check_offset(memchr(first[i].s, first[i].c, first[i].n), first[i].s), first[i].want);
 
     static const struct search_case last[] = {
         {"abca", 4, 'a', 3}, {"abca", 3, 'a', 0},    {"abc", 3, 'x', -1}, {"abc", 0, 'a', -1},
         {"aAb", 3, 0x141, 1}, {"a\0b\0", 4, 0, 3},   {"\xe9x", 2, -23, 0},
     };
     for (size_t i = 0; i < COUNT(last); ++i)
-        CHECK_EQ(offset_of(memrchr(last[i].s, last[i].c, last[i].n), last[i].s), last[i].want);
+        CHECK_EQ(check_offset(memrchr(last[i].s, last[i].c, last[i].n), last[i].s), last[i].want);
 }
 
 struct memccpy_case {
@@ -187,7 +174,7 @@ static void stop_copies(void)
         char dst[8];
         memset(dst, '#', sizeof dst);
         void *r = memccpy(dst, cases[i].src, cases[i].c, cases[i].n);
-        CHECK_EQ(offset_of(r, dst), cases[i].want);
+        CHECK_EQ(check_offset(r, dst), cases[i].want);
         size_t k = 0;
         while (k < sizeof dst && dst[k] != '#')
             ++k;
@@ -237,7 +224,7 @@ static void finds(void)
     };
     for (size_t i = 0; i < COUNT(cases); ++i) {
         const struct memmem_case *t = &cases[i];
-        CHECK_EQ(offset_of(memmem(t->h, t->hlen, t->n, t->nlen), t->h), t->want);
+        CHECK_EQ(check_offset(memmem(t->h, t->hlen, t->n, t->nlen), t->h), t->want);
     }
 
     /* Every haystack of up to 8 letters and needle of up to 4 over {a, b}:
@@ -251,11 +238,11 @@ static void finds(void)
                     text_of(h, hb, hl, "ab");
                     text_of(n, nb, nl, "ab");
                     const int want = naive_find(h, hl, n, nl);
-                    if (offset_of(memmem(h, hl, n, nl), h) != want ||
-                        offset_of(strstr(h, n), h) != want) {
+                    if (check_offset(memmem(h, hl, n, nl), h) != want ||
+                        check_offset(strstr(h, n), h) != want) {
                         if (wrong++ < 5) {
-                            CHECK_EQ(offset_of(memmem(h, hl, n, nl), h), want);
-                            CHECK_EQ(offset_of(strstr(h, n), h), want);
+                            CHECK_EQ(check_offset(memmem(h, hl, n, nl), h), want);
+                            CHECK_EQ(check_offset(strstr(h, n), h), want);
                         }
                     }
                 }

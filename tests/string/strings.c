@@ -30,11 +30,6 @@ static int holds(const char *bytes, size_t n)
     return 1;
 }
 
-static int offset_of(const void *found, const char *base)
-{
-    return found ? (int)((const char *)found - base) : -1;
-}
-
 static void lengths(void)
 {
     CHECK_EQ(strlen(""), 0);
@@ -190,14 +185,14 @@ static void byte_searches(void)
         {"\xe9", 0xe9, 0}, {"x\xe9", -23, 1}, {"", 0, 0},     {"aba", 'a', 0},
     };
     for (size_t i = 0; i < COUNT(first); ++i)
-        CHECK_EQ(offset_of(strchr(first[i].s, first[i].c), first[i].s), first[i].want);
+        CHECK_EQ(check_offset(strchr(first[i].s, first[i].c), first[i].s), first[i].want);
 
     static const struct char_case last[] = {
         {"abc", 0, -1},     {"abca", 'a', 3}, {"", 'a', -1},      {"abA", 0x141, 2},
         {"\xe9x\xe9", -23, 2}, {"", 0, -1},   {"abc", 'x', -1},
     };
     for (size_t i = 0; i < COUNT(last); ++i)
-        CHECK_EQ(offset_of(strrchr(last[i].s, last[i].c), last[i].s), last[i].want);
+        CHECK_EQ(check_offset(strrchr(last[i].s, last[i].c), last[i].s), last[i].want);
 
     static const struct {
         const char *h, *n;
@@ -207,7 +202,7 @@ static void byte_searches(void)
         {"abc", "abc", 0}, {"ab", "abc", -1}, {"xabcabd", "abd", 4},
     };
     for (size_t i = 0; i < COUNT(sub); ++i)
-        CHECK_EQ(offset_of(strstr(sub[i].h, sub[i].n), sub[i].h), sub[i].want);
+        CHECK_EQ(check_offset(strstr(sub[i].h, sub[i].n), sub[i].h), sub[i].want);
 }
 
 struct span_case {
@@ -236,7 +231,7 @@ static void set_scans(void)
         {"", "a", (size_t)-1},      {"a\xe9", "\xe9", 1},
     };
     for (size_t i = 0; i < COUNT(breaks); ++i)
-        CHECK_EQ(offset_of(strpbrk(breaks[i].s, breaks[i].set), breaks[i].s), (int)breaks[i].want);
+        CHECK_EQ(check_offset(strpbrk(breaks[i].s, breaks[i].set), breaks[i].s), (int)breaks[i].want);
 }
 
 static void splits(void)

@@ -35,6 +35,7 @@ struct row {
 #define NUMBER_COMMON(k) __NR_##k
 #define NUMBER_STACKARGS(k) __NR_##k
 #define NUMBER_SOCKET(k) socket_number(#k)
+#define NUMBER_OWN(k) __NR_##k
 const row rows[] = {
 #define STUB(name, number, kind, kernel_name) {#name, #kernel_name, number, NUMBER_##kind(kernel_name)},
 #include "syscalls.def"

@@ -14,14 +14,6 @@ extern unsigned clobbered;
 int call_registers(void *stub, int a1, int a2, int a3);
 int call_stack_args(void *stub, int a1, int a2, int a3);
 
-static int same(const char *a, const char *b, int n)
-{
-    for (int i = 0; i < n; i++)
-        if (a[i] != b[i])
-            return 0;
-    return 1;
-}
-
 static void errors_and_errno(void)
 {
     errno = 0;
@@ -76,7 +68,7 @@ static void stack_argument_entry(void)
     char name[16] = {0};
     CHECK_EQ(prctl(PR_SET_NAME, (unsigned long)"tarn-stubs", 0, 0, 0), 0);
     CHECK_EQ(prctl(PR_GET_NAME, (unsigned long)name, 0, 0, 0), 0);
-    CHECK(same(name, "tarn-stubs", 11));
+    CHECK_MEM(name, "tarn-stubs", 11);
 
     /* openat takes its flags from the stack; O_LARGEFILE is forced in. */
     fd = openat(AT_FDCWD, "/", O_RDONLY | O_DIRECTORY);
@@ -108,7 +100,7 @@ static void socket_calls(void)
     struct sockaddr_in from = {0};
     len = sizeof from;
     CHECK_EQ(recvfrom(rx, buf, sizeof buf, 0, (struct sockaddr *)&from, &len), 5);
-    CHECK(same(buf, "hello", 5));
+    CHECK_MEM(buf, "hello", 5);
     CHECK_EQ(len, sizeof from);
     CHECK_EQ(from.sin_addr.s_addr, htonl(0x7f000001));
     close(rx), close(tx);
@@ -129,7 +121,7 @@ static void large_offsets(void)
     CHECK_EQ(pwrite(fd, "far away", 8, at), 8);
     char buf[8] = {0};
     CHECK_EQ(pread(fd, buf, 8, at), 8);
-    CHECK(same(buf, "far away", 8));
+    CHECK_MEM(buf, "far away", 8);
     CHECK_EQ(pread(fd, buf, 8, at - (4LL << 30)), 8); /* the low word alone reads zeros */
     CHECK_EQ(buf[0], 0);
     CHECK_EQ(ftruncate(fd, at + 3), 0);

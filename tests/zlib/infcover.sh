@@ -5,7 +5,7 @@
 # "**".  It reports on standard error, where every section must show up.
 #   infcover.sh TARN-RUN INFCOVER
 set -u
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../support/lib.sh"
 run=$1 prog=$2
 out=$prog.out
 

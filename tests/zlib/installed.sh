@@ -7,7 +7,7 @@ set -u
 build=$1 example=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../support/lib.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for h in zlib.h zconf.h; do

@@ -1,7 +1,7 @@
 /* A page whose end is followed by an inaccessible page: a function that reads
  * a byte past a region placed at guard_end() - n crashes the test. */
-#ifndef TARN_TESTS_STRING_GUARD_H
-#define TARN_TESTS_STRING_GUARD_H
+#ifndef TARN_TESTS_SUPPORT_GUARD_H
+#define TARN_TESTS_SUPPORT_GUARD_H
 
 #include <string.h>
 #include <sys/mman.h>

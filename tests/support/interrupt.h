@@ -3,8 +3,8 @@
  * to wait until its parent is blocked in the kernel before it interrupts it.
  * Only kernel stubs are used here, so the helpers do not lean on what is
  * being tested. */
-#ifndef TARN_TESTS_SUPPORT_H
-#define TARN_TESTS_SUPPORT_H
+#ifndef TARN_TESTS_SUPPORT_INTERRUPT_H
+#define TARN_TESTS_SUPPORT_INTERRUPT_H
 
 #include <fcntl.h>
 #include <sys/syscall.h>
