@@ -3,6 +3,7 @@
  * They run on the signal frame and keep nothing.  Internal to the image:
  * no header declares them. */
 #include "internal/variant.h"
+#include "syscall/numbers.h"
 
 #if TARN_OWN_SIGRETURN
 	.text
@@ -14,7 +15,7 @@
 	.type	sigreturn_trampoline,@function
 sigreturn_trampoline:
 	popl	%eax
-	movl	$119, %eax		/* sigreturn */
+	movl	$.Lnr_sigreturn_trampoline, %eax	/* sigreturn */
 	int	$0x80
 	.size	sigreturn_trampoline, .-sigreturn_trampoline
 
@@ -23,7 +24,7 @@ sigreturn_trampoline:
 	.hidden	rt_sigreturn_trampoline
 	.type	rt_sigreturn_trampoline,@function
 rt_sigreturn_trampoline:
-	movl	$173, %eax		/* rt_sigreturn */
+	movl	$.Lnr_rt_sigreturn_trampoline, %eax	/* rt_sigreturn */
 	int	$0x80
 	.size	rt_sigreturn_trampoline, .-rt_sigreturn_trampoline
 #endif

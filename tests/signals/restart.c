@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "check.h"
-#include "streams/support.h"
+#include "interrupt.h"
 
 static int data[2], handled[2];
 

@@ -84,13 +84,6 @@ static int in_child(int which, char *got, int size)
     return status;
 }
 
-static int same(const char *a, const char *b)
-{
-    while (*a && *a == *b)
-        a++, b++;
-    return *a == *b;
-}
-
 int main(void)
 {
     char got[128];
@@ -106,15 +99,11 @@ int main(void)
     /* Caught and returning: the handler runs once, then status 255. */
     status = in_child(CAUGHT, got, sizeof got);
     CHECK(WIFEXITED(status) && WEXITSTATUS(status) == 255);
-    CHECK(same(got, "h"));
+    CHECK_STR(got, "h");
 
     status = in_child(ASSERTION, got, sizeof got);
     CHECK(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
-    CHECK(same(got, "Assertion n > 0 failed, file util, line 12\n"));
-    if (!same(got, "Assertion n > 0 failed, file util, line 12\n")) {
-        check_put(got);
-        check_put("\n");
-    }
+    CHECK_STR(got, "Assertion n > 0 failed, file util, line 12\n");
 
     CHECK_EQ(assertion_off(), 0);
     int fine = 1;
