@@ -49,6 +49,17 @@ long lrand48(void);
 void srand48(long seedval);
 unsigned short *seed48(unsigned short seed16v[3]);
 
+/* The environment (environ, in <unistd.h>).  setenv and putenv store heap
+ * copies, putenv's included; strings placed in the environment are never
+ * freed.  unsetenv removes every entry of the name.  getenv does not check
+ * its name; setenv and unsetenv refuse a null or empty name or one holding
+ * '=' (EINVAL), putenv a string without '='. */
+char *getenv(const char *name);
+int setenv(const char *name, const char *value, int overwrite);
+int putenv(char *string);
+int unsetenv(const char *name);
+int clearenv(void);
+
 __TARN_END_DECLS
 
 #endif
