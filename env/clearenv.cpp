@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "environment.h"
+#include "internal/environment.h"
 
 extern "C" {
 

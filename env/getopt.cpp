@@ -1,7 +1,7 @@
 // getopt: short options, scanned left to right up to the first operand.
 #include <unistd.h>
 
-#include "option_scan.h"
+#include "internal/option_scan.h"
 
 namespace {
 tarn::opt_state getopt_state;

@@ -3,7 +3,7 @@
 #include <getopt.h>
 #include <string.h>
 
-#include "option_scan.h"
+#include "internal/option_scan.h"
 
 namespace {
 tarn::opt_state getopt_long_state;

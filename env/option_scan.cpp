@@ -3,7 +3,7 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "option_scan.h"
+#include "internal/option_scan.h"
 
 extern "C" {
 int optind; // 0 until the first scan starts

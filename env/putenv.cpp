@@ -2,7 +2,7 @@
 #include <errno.h>
 #include <stdlib.h>
 
-#include "environment.h"
+#include "internal/environment.h"
 
 extern "C" int putenv(char *string)
 {

@@ -2,7 +2,7 @@
 #include <errno.h>
 #include <stdlib.h>
 
-#include "environment.h"
+#include "internal/environment.h"
 
 extern "C" int setenv(const char *name, const char *value, int overwrite)
 {

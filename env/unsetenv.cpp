@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "environment.h"
+#include "internal/environment.h"
 
 extern "C" int unsetenv(const char *name)
 {

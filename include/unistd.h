@@ -49,6 +49,10 @@ int execl(const char *path, const char *arg, ...);
 int execle(const char *path, const char *arg, ...);
 int execlp(const char *file, const char *arg, ...);
 int execlpe(const char *file, const char *arg, ...);
+/* Changes to / (unless nochdir) and points descriptors 0-2 at /dev/null
+ * (unless noclose), then forks: the caller ends with _exit(0) and the child
+ * returns setsid()'s result.  -1 when a step before that fails. */
+int daemon(int nochdir, int noclose);
 /* Returns 0 on success, not the new nice value. */
 int nice(int increment);
 int pause(void);

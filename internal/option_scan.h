@@ -1,8 +1,8 @@
 // What getopt and getopt_long share.  optind, optarg and optopt are common
 // to both; each function keeps its own scan state, so switching between them
 // on the same vector restarts the scan.
-#ifndef TARN_ENV_OPTION_SCAN_H
-#define TARN_ENV_OPTION_SCAN_H
+#ifndef TARN_INTERNAL_OPTION_SCAN_H
+#define TARN_INTERNAL_OPTION_SCAN_H
 
 namespace tarn {
 

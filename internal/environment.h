@@ -1,7 +1,7 @@
 // What the environment functions share: the array this library allocated
 // for `environ`, and the rule that says whether an entry holds a name.
-#ifndef TARN_ENV_ENVIRONMENT_H
-#define TARN_ENV_ENVIRONMENT_H
+#ifndef TARN_INTERNAL_ENVIRONMENT_H
+#define TARN_INTERNAL_ENVIRONMENT_H
 
 #include <stddef.h>
 #include <string.h>
