@@ -68,6 +68,45 @@ int printf(const char *format, ...) __TARN_PRINTF(1, 2);
 int vprintf(const char *format, va_list ap) __TARN_PRINTF(1, 0);
 int fprintf(FILE *stream, const char *format, ...) __TARN_PRINTF(2, 3);
 int vfprintf(FILE *stream, const char *format, va_list ap) __TARN_PRINTF(2, 0);
+/* The same as fprintf and vfprintf on the descriptor fd. */
+int dprintf(int fd, const char *format, ...) __TARN_PRINTF(2, 3);
+int vdprintf(int fd, const char *format, va_list ap) __TARN_PRINTF(2, 0);
+
+/* Reads up to and including delim ('\n' for getline), one byte per read,
+ * into *line, which is grown with realloc as needed (a null *line is
+ * allocated); *size holds its size.  Returns the bytes stored before the
+ * terminating NUL: a last line without delim counts, and so do the bytes
+ * read before an error (errno tells).  -1 at end of file or on an error
+ * before any byte, with EINVAL for a null line or size, with ENOMEM when
+ * the buffer cannot grow (the bytes read so far stay in it, terminated;
+ * the stream has not been read past them). */
+ssize_t getdelim(char **line, size_t *size, int delim, FILE *stream);
+ssize_t getline(char **line, size_t *size, FILE *stream);
+
+/* Formatted input from a string (there is none from streams).  Integers,
+ * characters, strings and sets only; white space is isspace's, which takes
+ * in backspace and 0xA0.  The result is the number of conversions assigned,
+ * or EOF when the input ran out before the first one.
+ *   - '*' goes before the width (%*5d; in %5*d the '*' is an unknown
+ *     conversion); a width beyond INT_MAX counts as INT_MAX;
+ *   - h lowers the rank and l raises it, j, L and q make it 64-bit, z and t
+ *     32-bit; %p and %P read like %i and store 32 bits;
+ *   - integers are read as strtoumax does, within the width: the sign and a
+ *     0x prefix count towards it, a lone sign or a bare 0x reads as 0, and
+ *     %u and %d alike keep the low bits (%u of -5 stores 4294967291);
+ *   - %s and %[ skip no white space first;
+ *   - in %[...], ']' right after '[' or '[^' and '-' first or last are
+ *     members; a range a-b holds every byte from a to b compared unsigned,
+ *     a reversed one (b below a) just its two ends; a '^' right after the
+ *     negating '^' is a member;
+ *   - %c without a width reads one character, with one exactly that many,
+ *     and adds no NUL; %0c assigns nothing and still counts, %0[ fails;
+ *   - reaching the end of the input in %s or %[ ends the scan, even after
+ *     storing (the stored field counts; a following %n is not reached); on
+ *     tarn-a4 such a field lets the scan go on, and an empty %s field fails
+ *     there as at the end of the input. */
+int vsscanf(const char *input, const char *format, va_list ap) __attribute__((__format__(__scanf__, 2, 0)));
+int sscanf(const char *input, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
 
 /* Writes "s: text of errno" to standard error. */
 void perror(const char *s);
@@ -78,6 +117,8 @@ extern const char *const sys_errlist[];
 extern const int sys_nerr;
 
 int rename(const char *old_path, const char *new_path);
+/* Unlinks a file, or removes an empty directory when unlink says EISDIR. */
+int remove(const char *path);
 int renameat(int old_dirfd, const char *old_path, int new_dirfd, const char *new_path);
 
 /* The kernel calls the one-line stream functions below are made of. */
@@ -95,6 +136,14 @@ static inline int fseek(FILE *stream, long offset, int whence)
     return lseek(fileno(stream), (off_t)offset, whence) == -1 ? -1 : 0;
 }
 static inline long ftell(FILE *stream) { return (long)lseek(fileno(stream), 0, SEEK_CUR); }
+static inline int fseeko(FILE *stream, off_t offset, int whence)
+{
+    return lseek(fileno(stream), offset, whence) == -1 ? -1 : 0;
+}
+static inline off_t ftello(FILE *stream) { return lseek(fileno(stream), 0, SEEK_CUR); }
+/* There is no error indicator to clear but errno, which rewind leaves alone
+ * so that a caller who cleared it first can see a failure. */
+static inline void rewind(FILE *stream) { (void)fseeko(stream, 0, SEEK_SET); }
 static inline int fflush(FILE *stream) { (void)stream; return 0; }
 /* errno itself: callers clear it before the operation they want to judge. */
 static inline int ferror(FILE *stream) { (void)stream; return errno; }

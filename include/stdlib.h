@@ -8,6 +8,10 @@
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
 
+typedef struct { int quot, rem; } div_t;
+typedef struct { long quot, rem; } ldiv_t;
+typedef struct { long long quot, rem; } lldiv_t;
+
 __TARN_BEGIN_DECLS
 
 /* Runs the registered exit handlers, newest first, then ends the process. */
@@ -41,6 +45,22 @@ struct timeval;
 char *parse_timespec(const char *text, struct timespec *ts);
 char *parse_timeval(const char *text, struct timeval *tv);
 
+/* Integer arithmetic: the quotient is truncated toward zero and the
+ * remainder has the sign of the numerator. */
+int abs(int n);
+long labs(long n);
+long long llabs(long long n);
+div_t div(int numerator, int denominator);
+ldiv_t ldiv(long numerator, long denominator);
+lldiv_t lldiv(long long numerator, long long denominator);
+
+/* Unique names: the template's last six characters must be "XXXXXX" (else
+ * EINVAL); they are replaced by letters and digits until a name is free.
+ * mkstemp creates and opens the file (mode 0600), mkdtemp the directory
+ * (mode 0700). */
+int mkstemp(char *template_name);
+char *mkdtemp(char *template_name);
+
 /* The 48-bit linear congruential generators (integer members). */
 long jrand48(unsigned short xsubi[3]);
 long nrand48(unsigned short xsubi[3]);
@@ -59,6 +79,24 @@ int setenv(const char *name, const char *value, int overwrite);
 int putenv(char *string);
 int unsetenv(const char *name);
 int clearenv(void);
+
+/* Sorting and searching.  qsort is a comb sort in place (not stable); both
+ * call compar with the lower-indexed element (qsort) or the key (bsearch)
+ * first. */
+void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
+	      int (*compar)(const void *, const void *));
+
+/* Pseudo-terminals on devpts.  getpt opens /dev/ptmx read-write without
+ * making it the controlling terminal; posix_openpt opens it with the
+ * caller's flags.  grantpt has nothing to do on devpts: 0 for a master,
+ * -1 with EINVAL (EBADF) otherwise.  ptsname returns a static buffer that
+ * the next call overwrites. */
+int getpt(void);
+int posix_openpt(int flags);
+int grantpt(int fd);
+int unlockpt(int fd);
+char *ptsname(int fd);
 
 __TARN_END_DECLS
 
