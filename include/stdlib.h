@@ -88,6 +88,12 @@ int putenv(char *string);
 int unsetenv(const char *name);
 int clearenv(void);
 
+/* Runs command with /bin/sh -c and returns its wait status (127 in the exit
+ * code when the shell could not run), or -1 with errno when no child could
+ * be made or waited for.  SIGINT and SIGQUIT are ignored and SIGCHLD is
+ * blocked in the caller meanwhile. */
+int system(const char *command);
+
 /* Sorting and searching.  qsort is a comb sort in place (not stable); both
  * call compar with the lower-indexed element (qsort) or the key (bsearch)
  * first. */
