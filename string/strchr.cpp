@@ -1,25 +1,39 @@
 // strchr: the first byte equal to the low byte of c; the terminator takes
 // part, so strchr(s, 0) finds the end of s.
 //
-// In steps that end at page ends: find the terminator within the step, then
-// look for c up to and including it.
+// Byte by byte up to a four-byte boundary, then a unit at a time: a unit in
+// which no byte is zero or c goes by as a whole; the one that holds the
+// answer is looked at byte by byte.  The quick test is that of a zero byte
+// in w & (w ^ pattern): it misses neither, and the few units it lets
+// through without either (bytes whose bits are all among c's) are passed
+// after an exact test.
 #include <string.h>
 
 #include "string/string_scan.h"
 
-using namespace string_scan;
+using string_scan::has_zero_byte;
+using string_scan::word;
 
 extern "C" char *strchr(const char *s, int c)
 {
-    for (size_t step = FIRST_STEP;; step = next_step(step)) {
-        const size_t span = smaller(step, to_page_end(s));
-        const size_t end = bytes_before(s, 0, span);
-        const size_t reach = end < span ? end + 1 : span;
-        const size_t at = bytes_before(s, c, reach);
-        if (at < reach)
-            return const_cast<char *>(s) + at;
-        if (end < span)
+    const char ch = static_cast<char>(c);
+    for (; reinterpret_cast<__UINTPTR_TYPE__>(s) & 3; ++s) {
+        if (*s == ch)
+            return const_cast<char *>(s);
+        if (!*s)
             return nullptr;
-        s += span;
+    }
+    const unsigned int pattern = static_cast<unsigned char>(c) * 0x01010101u;
+    auto *w = reinterpret_cast<const word *>(s);
+    for (;; ++w) {
+        const unsigned int v = *w;
+        if (has_zero_byte(v & (v ^ pattern)) && (has_zero_byte(v) || has_zero_byte(v ^ pattern)))
+            break;
+    }
+    for (s = reinterpret_cast<const char *>(w);; ++s) {
+        if (*s == ch)
+            return const_cast<char *>(s);
+        if (!*s)
+            return nullptr;
     }
 }

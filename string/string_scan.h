@@ -63,6 +63,15 @@ inline size_t equal_words(const void *a, const void *b, size_t words)
     return static_cast<size_t>(x - static_cast<const unsigned char *>(a)) / 4 - !equal;
 }
 
+// Whether any of the four bytes of w is zero (exact: a borrow can only
+// mark bytes above a zero one).
+inline bool has_zero_byte(unsigned int w) { return ((w - 0x01010101u) & ~w & 0x80808080u) != 0; }
+
+// Aligned four-byte units for word-at-a-time scans: one never crosses a page
+// boundary, so reading the unit that holds a byte the byte loop reads
+// touches no other page.
+typedef unsigned int __attribute__((may_alias)) word;
+
 // Scans that look for a terminator grow their steps from FIRST_STEP bytes,
 // doubling each time: a short string costs little beyond its end, and a long
 // one few steps.
