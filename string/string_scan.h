@@ -1,13 +1,14 @@
-// The scans that the faster memory and string functions build on: the i386
-// string instructions, which the emulators these programs run under execute
-// as a single instruction per byte or four-byte unit.
+// What the faster memory and string functions build on: scans with the i386
+// string instructions (one instruction walks a whole run of bytes or
+// four-byte units), and tests on aligned four-byte units.
 //
-// A scan reads its bytes in order and stops at the one that answers it, so it
-// never reads past what a byte-by-byte loop would, except inside the last
-// four-byte unit of a comparison.  The callers keep such units inside one
-// 4096-byte page whose first byte the byte-by-byte loop reads as well, so no
-// page is touched that the loop would not touch (pages are never smaller).
-// The direction flag is clear at every call and is left clear.
+// A string-instruction scan reads its bytes in order and stops at the one
+// that answers it, so it never reads past what a byte-by-byte loop would,
+// except inside the last four-byte unit of a comparison.  The callers keep
+// such units inside one 4096-byte page whose first byte the byte-by-byte
+// loop reads as well, so no page is touched that the loop would not touch
+// (pages are never smaller).  The direction flag is clear at every call and
+// is left clear.
 #ifndef TARN_STRING_STRING_SCAN_H
 #define TARN_STRING_STRING_SCAN_H
 
