@@ -4,16 +4,13 @@
  *
  * memcpy: the bulk as four-byte units with rep movsl, then the n mod 4
  * remaining bytes.  No alignment step: the units start wherever dst and src
- * point.
+ * point.  Each unit is read before it is written and the runs go upward,
+ * so with dst below src an overlapping copy is still exact: memmove uses
+ * memcpy for that direction.
  *
- * memset: regions of 128 bytes or more are filled eight bytes per
- * instruction with the x87 store: the byte repeated eight times is loaded as
- * a double and stored over and over.  That is exact for every byte value:
- * such a pattern is never a signalling NaN (only 0xFF gives a NaN, a quiet
- * one, whose payload a load and store keep) nor a denormal, so the value
- * round-trips bit for bit and raises no exception.  The register stack is
- * empty at every call and is left empty.  The rest (or a short region) is
- * filled with rep stosl and rep stosb. */
+ * memset: the same two runs with rep stosl and rep stosb, the four-byte
+ * pattern being the byte times 0x01010101.  No floating-point or vector
+ * register is touched, here or anywhere in the library. */
 
 	.text
 	.globl	memcpy
@@ -41,39 +38,6 @@ memset:
 	movl	%eax, %edi
 	movzbl	%dl, %edx
 	imull	$0x01010101, %edx, %edx	/* the byte in all four lanes */
-	cmpl	$128, %ecx
-	jb	.Lwords
-	pushl	%edx
-	pushl	%edx
-	fldl	(%esp)			/* the byte in all eight lanes */
-	popl	%edx
-	popl	%edx
-	pushl	%ecx
-	shrl	$7, %ecx		/* blocks of 128 bytes */
-.Lblock:
-	fstl	0(%edi)
-	fstl	8(%edi)
-	fstl	16(%edi)
-	fstl	24(%edi)
-	fstl	32(%edi)
-	fstl	40(%edi)
-	fstl	48(%edi)
-	fstl	56(%edi)
-	fstl	64(%edi)
-	fstl	72(%edi)
-	fstl	80(%edi)
-	fstl	88(%edi)
-	fstl	96(%edi)
-	fstl	104(%edi)
-	fstl	112(%edi)
-	fstl	120(%edi)
-	subl	$-128, %edi
-	decl	%ecx
-	jnz	.Lblock
-	fstp	%st(0)
-	popl	%ecx
-	andl	$127, %ecx
-.Lwords:
 	xchgl	%eax, %edx		/* EAX = pattern, EDX = dst */
 	pushl	%ecx
 	shrl	$2, %ecx
