@@ -3,7 +3,7 @@
 set(TARN_SUBSYSTEMS startup syscall malloc string ctype stdlib stdio process signal env services)
 set(TARN_SOURCES)
 foreach(dir IN LISTS TARN_SUBSYSTEMS)
-  file(GLOB found CONFIGURE_DEPENDS
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.S)
   list(SORT found)
   list(APPEND TARN_SOURCES ${found})

@@ -69,6 +69,31 @@ int vprintf(const char *format, va_list ap) __TARN_PRINTF(1, 0);
 int fprintf(FILE *stream, const char *format, ...) __TARN_PRINTF(2, 3);
 int vfprintf(FILE *stream, const char *format, va_list ap) __TARN_PRINTF(2, 0);
 
+/* Formatted input from a string (there is none from streams).  Integers,
+ * characters, strings and sets only; white space is isspace's, which takes
+ * in backspace and 0xA0.  The result is the number of conversions assigned,
+ * or EOF when the input ran out before the first one.
+ *   - '*' goes before the width (%*5d; in %5*d the '*' is an unknown
+ *     conversion); a width beyond INT_MAX counts as INT_MAX;
+ *   - h lowers the rank and l raises it, j, L and q make it 64-bit, z and t
+ *     32-bit; %p and %P read like %i and store 32 bits;
+ *   - integers are read as strtoumax does, within the width: the sign and a
+ *     0x prefix count towards it, a lone sign or a bare 0x reads as 0, and
+ *     %u and %d alike keep the low bits (%u of -5 stores 4294967291);
+ *   - %s and %[ skip no white space first;
+ *   - in %[...], ']' right after '[' or '[^' and '-' first or last are
+ *     members; a range a-b holds every byte from a to b compared unsigned,
+ *     a reversed one (b below a) just its two ends; a '^' right after the
+ *     negating '^' is a member;
+ *   - %c without a width reads one character, with one exactly that many,
+ *     and adds no NUL; %0c assigns nothing and still counts, %0[ fails;
+ *   - reaching the end of the input in %s or %[ ends the scan, even after
+ *     storing (the stored field counts; a following %n is not reached); on
+ *     tarn-a4 such a field lets the scan go on, and an empty %s field fails
+ *     there as at the end of the input. */
+int vsscanf(const char *input, const char *format, va_list ap) __attribute__((__format__(__scanf__, 2, 0)));
+int sscanf(const char *input, const char *format, ...) __attribute__((__format__(__scanf__, 2, 3)));
+
 /* Writes "s: text of errno" to standard error. */
 void perror(const char *s);
 

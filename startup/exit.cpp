@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "exit_handler.h"
+#include "internal/exit_handler.h"
 
 extern "C" {
 exit_handler *exit_handler_list;

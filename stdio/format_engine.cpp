@@ -17,6 +17,8 @@
 // each, never a full 64-bit division.
 #include "format_engine.h"
 
+#include "directive_number.h"
+
 #include <string.h>
 
 namespace tarn {
@@ -35,7 +37,7 @@ enum : u32 {
     F_UPPER = 1u << 6,
 };
 
-constexpr u32 INT_LIMIT = 0x7fffffff;
+constexpr u32 INT_LIMIT = DIRECTIVE_NUMBER_LIMIT;
 
 // The flag characters all lie between ' ' and '0'.
 struct flag_table {
@@ -266,13 +268,6 @@ inline char *power_of_two_digits(char *end, T v, u32 shift, const char *set)
     if (pad != 0 && (flags & F_MINUS))
         at = fill(buf, cap, at, ' ', pad);
     return at;
-}
-
-// Width and precision digits; a number too large for an int stays at the
-// largest int rather than wrapping.
-inline u32 append_digit(u32 v, u32 digit)
-{
-    return v > (INT_LIMIT - digit) / 10 ? INT_LIMIT : v * 10 + digit;
 }
 
 } // namespace

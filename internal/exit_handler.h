@@ -1,6 +1,6 @@
 /* The list of handlers that exit() runs, newest first. */
-#ifndef TARN_STARTUP_EXIT_HANDLER_H
-#define TARN_STARTUP_EXIT_HANDLER_H
+#ifndef TARN_INTERNAL_EXIT_HANDLER_H
+#define TARN_INTERNAL_EXIT_HANDLER_H
 
 struct exit_handler {
     void (*fn)(int status, void *arg);
