@@ -2,6 +2,7 @@
 
 # pkg-config files: tarn's own, and zlib's for projects that ask for zlib.
 set(TARN_VERSION 0.1)
+list(JOIN TARN_IMAGES " " TARN_IMAGE_NAMES)
 file(STRINGS ${TARN_ZLIB_SOURCE}/zlib.h zlib_version_line REGEX "^#define ZLIB_VERSION ")
 string(REGEX REPLACE ".*\"(.*)\".*" "\\1" TARN_ZLIB_VERSION "${zlib_version_line}")
 foreach(pc tarn zlib)

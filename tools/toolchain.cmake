@@ -17,10 +17,13 @@ set(CMAKE_C_COMPILER "${_tarn_root}/bin/tarn-cc")
 set(CMAKE_CXX_COMPILER "${_tarn_root}/bin/tarn-cc")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${_tarn_root}/bin/tarn-run")
 
-set(TARN_IMAGE tarn CACHE STRING "The tarn image programs are built against: tarn or tarn-a4")
-set_property(CACHE TARN_IMAGE PROPERTY STRINGS tarn tarn-a4)
-if(NOT TARN_IMAGE MATCHES "^(tarn|tarn-a4)$")
-  message(FATAL_ERROR "TARN_IMAGE is '${TARN_IMAGE}': it must be tarn or tarn-a4")
+# The images are those installed beside this file, each with its link map.
+file(GLOB _tarn_maps RELATIVE "${_tarn_lib}" "${_tarn_lib}/*.map")
+list(TRANSFORM _tarn_maps REPLACE "\\.map$" "")
+set(TARN_IMAGE tarn CACHE STRING "The tarn image programs are built against (${_tarn_maps})")
+set_property(CACHE TARN_IMAGE PROPERTY STRINGS ${_tarn_maps})
+if(NOT TARN_IMAGE IN_LIST _tarn_maps)
+  message(FATAL_ERROR "TARN_IMAGE is '${TARN_IMAGE}': the images in ${_tarn_lib} are ${_tarn_maps}")
 endif()
 # The checks a project makes (try_compile, check_function_exists, ...) build
 # against the same image: they read this file again with TARN_IMAGE passed on.
