@@ -12,12 +12,16 @@ shift 4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Every identifier that appears in the preprocessed public headers.
-find "$include" -name '*.h' | sed "s|^$include/||" | sort |
-    sed 's|.*|#include <&>|' >"$tmp/all.c"
-${CC:-gcc} -m32 -E -P -nostdinc -isystem "$include" \
-    -isystem "$(${CC:-gcc} -print-file-name=include)" "$@" "$tmp/all.c" |
-    grep -oE '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$tmp/names"
+# Every identifier that appears in the preprocessed public headers, with
+# every feature switch on.  Each header is read on its own: a macro of one
+# must not hide what another declares (<libgen.h>'s basename hides the
+# declaration of <string.h>'s).
+gcc_include=$(${CC:-gcc} -print-file-name=include)
+find "$include" -name '*.h' | sed "s|^$include/||" | sort | while read -r header; do
+    echo "#include <$header>" >"$tmp/one.c"
+    ${CC:-gcc} -m32 -E -P -nostdinc -isystem "$include" -isystem "$gcc_include" \
+        -D_GNU_SOURCE "$@" "$tmp/one.c"
+done | grep -oE '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$tmp/names"
 
 # nm -C turns C++ internal-linkage names (_ZL9heap_head) into plain ones;
 # anything still not a plain identifier (member functions, overloads) is skipped.

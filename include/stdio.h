@@ -68,6 +68,20 @@ int printf(const char *format, ...) __TARN_PRINTF(1, 2);
 int vprintf(const char *format, va_list ap) __TARN_PRINTF(1, 0);
 int fprintf(FILE *stream, const char *format, ...) __TARN_PRINTF(2, 3);
 int vfprintf(FILE *stream, const char *format, va_list ap) __TARN_PRINTF(2, 0);
+/* The same as fprintf and vfprintf on the descriptor fd. */
+int dprintf(int fd, const char *format, ...) __TARN_PRINTF(2, 3);
+int vdprintf(int fd, const char *format, va_list ap) __TARN_PRINTF(2, 0);
+
+/* Reads up to and including delim ('\n' for getline), one byte per read,
+ * into *line, which is grown with realloc as needed (a null *line is
+ * allocated); *size holds its size.  Returns the bytes stored before the
+ * terminating NUL: a last line without delim counts, and so do the bytes
+ * read before an error (errno tells).  -1 at end of file or on an error
+ * before any byte, with EINVAL for a null line or size, with ENOMEM when
+ * the buffer cannot grow (the bytes read so far stay in it, terminated;
+ * the stream has not been read past them). */
+ssize_t getdelim(char **line, size_t *size, int delim, FILE *stream);
+ssize_t getline(char **line, size_t *size, FILE *stream);
 
 /* Formatted input from a string (there is none from streams).  Integers,
  * characters, strings and sets only; white space is isspace's, which takes
@@ -120,6 +134,14 @@ static inline int fseek(FILE *stream, long offset, int whence)
     return lseek(fileno(stream), (off_t)offset, whence) == -1 ? -1 : 0;
 }
 static inline long ftell(FILE *stream) { return (long)lseek(fileno(stream), 0, SEEK_CUR); }
+static inline int fseeko(FILE *stream, off_t offset, int whence)
+{
+    return lseek(fileno(stream), offset, whence) == -1 ? -1 : 0;
+}
+static inline off_t ftello(FILE *stream) { return lseek(fileno(stream), 0, SEEK_CUR); }
+/* There is no error indicator to clear but errno, which rewind leaves alone
+ * so that a caller who cleared it first can see a failure. */
+static inline void rewind(FILE *stream) { (void)fseeko(stream, 0, SEEK_SET); }
 static inline int fflush(FILE *stream) { (void)stream; return 0; }
 /* errno itself: callers clear it before the operation they want to judge. */
 static inline int ferror(FILE *stream) { (void)stream; return errno; }

@@ -8,6 +8,10 @@
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
 
+typedef struct { int quot, rem; } div_t;
+typedef struct { long quot, rem; } ldiv_t;
+typedef struct { long long quot, rem; } lldiv_t;
+
 __TARN_BEGIN_DECLS
 
 /* Runs the registered exit handlers, newest first, then ends the process. */
@@ -40,6 +44,22 @@ struct timespec;
 struct timeval;
 char *parse_timespec(const char *text, struct timespec *ts);
 char *parse_timeval(const char *text, struct timeval *tv);
+
+/* Integer arithmetic: the quotient is truncated toward zero and the
+ * remainder has the sign of the numerator. */
+int abs(int n);
+long labs(long n);
+long long llabs(long long n);
+div_t div(int numerator, int denominator);
+ldiv_t ldiv(long numerator, long denominator);
+lldiv_t lldiv(long long numerator, long long denominator);
+
+/* Unique names: the template's last six characters must be "XXXXXX" (else
+ * EINVAL); they are replaced by letters and digits until a name is free.
+ * mkstemp creates and opens the file (mode 0600), mkdtemp the directory
+ * (mode 0700). */
+int mkstemp(char *template_name);
+char *mkdtemp(char *template_name);
 
 /* The 48-bit linear congruential generators (integer members). */
 long jrand48(unsigned short xsubi[3]);

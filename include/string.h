@@ -50,6 +50,16 @@ char *strndup(const char *s, size_t n);
 /* Texts of error and signal numbers, in buffers the next call overwrites. */
 char *strerror(int errnum);
 char *strsignal(int sig);
+/* The text of errnum into buf: 0, ERANGE when it had to be cut short (what
+ * fits is stored, terminated), EINVAL for a number without a text (the
+ * numbered text is stored as strerror gives it).  errno is left alone. */
+int strerror_r(int errnum, char *buf, size_t size);
+
+#if defined(_GNU_SOURCE) && !defined(basename)
+/* What follows the last '/', "" when path ends in one; path is never
+ * changed.  <libgen.h> replaces it with the form that may change path. */
+char *basename(const char *path);
+#endif
 
 __TARN_END_DECLS
 

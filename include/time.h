@@ -23,6 +23,10 @@ __TARN_BEGIN_DECLS
 time_t time(time_t *result);
 /* On interruption the kernel stores the time left in *remaining. */
 int nanosleep(const struct timespec *request, struct timespec *remaining);
+/* time_t is 32-bit: these clocks, like time(), stop being representable in
+ * January 2038. */
+int clock_gettime(clockid_t clock, struct timespec *now);
+int clock_getres(clockid_t clock, struct timespec *resolution);
 
 __TARN_END_DECLS
 

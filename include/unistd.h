@@ -41,8 +41,9 @@ int nice(int increment);
 int pause(void);
 unsigned int alarm(unsigned int seconds);
 unsigned int sleep(unsigned int seconds);
-/* Sleeps the whole time even across caught signals; reports nothing. */
-void usleep(useconds_t microseconds);
+/* Sleeps the whole time even across caught signals; reports no failure:
+ * the result is always 0. */
+int usleep(useconds_t microseconds);
 
 /* Identities (all 32-bit) */
 int setuid(uid_t uid);
@@ -87,6 +88,10 @@ int close(int fd);
 int dup(int fd);
 int dup2(int fd, int new_fd);
 int pipe(int fds[2]);
+/* flags: O_CLOEXEC, O_NONBLOCK, O_DIRECT.  dup3 of a descriptor onto itself
+ * fails with EINVAL. */
+int pipe2(int fds[2], int flags);
+int dup3(int fd, int new_fd, int flags);
 off_t lseek(int fd, off_t offset, int whence);
 ssize_t pread(int fd, void *buffer, size_t count, off_t offset);
 ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset);
@@ -102,6 +107,17 @@ int gethostname(char *name, size_t length);
 int sethostname(const char *name, size_t length);
 int getdomainname(char *name, size_t length);
 int setdomainname(const char *name, size_t length);
+
+/* Configuration at run time.  sysconf knows the names below; any other
+ * gives -1 with EINVAL. */
+#define _SC_ARG_MAX           0
+#define _SC_CLK_TCK           2
+#define _SC_OPEN_MAX          4
+#define _SC_PAGESIZE          30
+#define _SC_PAGE_SIZE         _SC_PAGESIZE
+#define _SC_NPROCESSORS_ONLN  84
+long sysconf(int name);
+int getpagesize(void);
 
 /* The program break.  brk fails with -1 and leaves errno alone when the
  * kernel refuses.  sbrk hands out space from the break rounded up to 32

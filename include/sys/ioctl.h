@@ -9,6 +9,9 @@
 #define TCSETS     0x5402
 #define TCSETSW    0x5403
 #define TCSETSF    0x5404
+#define TCSBRK     0x5409
+#define TCXONC     0x540a
+#define TCFLSH     0x540b
 #define TIOCEXCL   0x540c
 #define TIOCNXCL   0x540d
 #define TIOCSCTTY  0x540e
@@ -40,8 +43,13 @@ struct winsize {
 
 __TARN_BEGIN_DECLS
 
-/* Three fixed arguments, passed in registers: not variadic. */
+/* Three fixed arguments, passed in registers: not variadic.  The macro
+ * below lets the third be an integer or a pointer, or be left out (0): it
+ * reaches the kernel as one 32-bit word either way. */
 int ioctl(int fd, unsigned long request, void *argument);
+#define __TARN_IOCTL(fd, request, argument, ...) \
+	ioctl(fd, request, (void *)(unsigned long)(argument))
+#define ioctl(...) __TARN_IOCTL(__VA_ARGS__, 0, 0)
 
 __TARN_END_DECLS
 

@@ -52,9 +52,14 @@ void *mmap(void *address, size_t length, int protection, int flags, int fd,
 	   off_t offset);
 int munmap(void *address, size_t length);
 /* Not variadic: new_address is always passed, and read by the kernel
- * only with MREMAP_FIXED. */
+ * only with MREMAP_FIXED.  Calls with four arguments are completed with a
+ * null new_address by the macro below, so the arguments still travel in the
+ * register convention. */
 void *mremap(void *old_address, size_t old_size, size_t new_size, int flags,
 	     void *new_address);
+#define __TARN_MREMAP(old_address, old_size, new_size, flags, new_address, ...) \
+	mremap(old_address, old_size, new_size, flags, new_address)
+#define mremap(...) __TARN_MREMAP(__VA_ARGS__, 0, 0)
 int msync(void *address, size_t length, int flags);
 int mprotect(void *address, size_t length, int protection);
 

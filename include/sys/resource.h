@@ -34,7 +34,41 @@ struct rusage {
 	long ru_nivcsw;
 };
 
+/* Resource limits: the kernel's record of two 32-bit words.  A limit the
+ * kernel holds above 32 bits reads as RLIM_INFINITY. */
+typedef unsigned long rlim_t;
+#define RLIM_INFINITY (~0UL)
+#define RLIM_SAVED_MAX RLIM_INFINITY
+#define RLIM_SAVED_CUR RLIM_INFINITY
+
+struct rlimit {
+	rlim_t rlim_cur;
+	rlim_t rlim_max;
+};
+
+#define RLIMIT_CPU        0
+#define RLIMIT_FSIZE      1
+#define RLIMIT_DATA       2
+#define RLIMIT_STACK      3
+#define RLIMIT_CORE       4
+#define RLIMIT_RSS        5
+#define RLIMIT_NPROC      6
+#define RLIMIT_NOFILE     7
+#define RLIMIT_MEMLOCK    8
+#define RLIMIT_AS         9
+#define RLIMIT_LOCKS      10
+#define RLIMIT_SIGPENDING 11
+#define RLIMIT_MSGQUEUE   12
+#define RLIMIT_NICE       13
+#define RLIMIT_RTPRIO     14
+#define RLIMIT_RTTIME     15
+#define RLIMIT_NLIMITS    16
+#define RLIM_NLIMITS      RLIMIT_NLIMITS
+
 __TARN_BEGIN_DECLS
+
+int getrlimit(int resource, struct rlimit *limit);
+int setrlimit(int resource, const struct rlimit *limit);
 
 /* Returns the nice value, -20 to 19; a nice value of -1 looks like a
  * failure, so clear errno first to tell them apart. */

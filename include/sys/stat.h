@@ -6,6 +6,7 @@
 #include <bits/cdefs.h>
 #include <bits/types.h>
 #include <bits/mode.h>
+#include <bits/time.h>
 
 #define S_ISREG(m)  (((m) & S_IFMT) == S_IFREG)
 #define S_ISDIR(m)  (((m) & S_IFMT) == S_IFDIR)
@@ -17,7 +18,8 @@
 
 /* 96 bytes.  long long members are 4-byte aligned inside records on i386,
  * so the padding below is all there is.  The first inode field is a
- * truncated 32-bit copy; st_ino at the end holds the whole number. */
+ * truncated 32-bit copy; st_ino at the end holds the whole number.  The
+ * times are seconds and nanoseconds, 32 bits each. */
 struct stat {
 	dev_t st_dev;                   /*  0 */
 	unsigned char __pad0[4];        /*  8 */
@@ -31,14 +33,19 @@ struct stat {
 	off_t st_size;                  /* 44 */
 	blksize_t st_blksize;           /* 52 */
 	blkcnt_t st_blocks;             /* 56: in 512-byte units */
-	time_t st_atime;                /* 64 */
-	unsigned long st_atime_nsec;    /* 68 */
-	time_t st_mtime;                /* 72 */
-	unsigned long st_mtime_nsec;    /* 76 */
-	time_t st_ctime;                /* 80 */
-	unsigned long st_ctime_nsec;    /* 84 */
+	struct timespec st_atim;        /* 64: last access */
+	struct timespec st_mtim;        /* 72: last modification */
+	struct timespec st_ctim;        /* 80: last status change */
 	ino_t st_ino;                   /* 88 */
 };
+
+/* The older names of the same words. */
+#define st_atime st_atim.tv_sec
+#define st_mtime st_mtim.tv_sec
+#define st_ctime st_ctim.tv_sec
+#define st_atime_nsec st_atim.tv_nsec
+#define st_mtime_nsec st_mtim.tv_nsec
+#define st_ctime_nsec st_ctim.tv_nsec
 
 __TARN_BEGIN_DECLS
 

@@ -1,18 +1,20 @@
-/* The system data types, and the parts of a device number. */
+/* The system data types. */
 #ifndef _TARN_SYS_TYPES_H
 #define _TARN_SYS_TYPES_H
 
 #include <bits/cdefs.h>
 #include <bits/types.h>
+/* major, minor and makedev have their own header; programs that look for
+ * them here still find them. */
+#include <sys/sysmacros.h>
 
-/* A device number as the kernel encodes it in stat records and expects it
- * in mknod: minor bits 0-7 in bits 0-7, the 12-bit major number in bits
- * 8-19, minor bits 8-19 in bits 20-31. */
-#define major(dev) ((unsigned int)(((dev_t)(dev) >> 8) & 0xfff))
-#define minor(dev) \
-	((unsigned int)(((dev_t)(dev) & 0xff) | (((dev_t)(dev) >> 12) & 0xfff00)))
-#define makedev(maj, min) \
-	((dev_t)((((dev_t)(maj) & 0xfff) << 8) | ((dev_t)(min) & 0xff) | \
-		 (((dev_t)(min) & 0xfff00) << 12)))
+/* The short unsigned names older programs take from here. */
+typedef unsigned char u_char;
+typedef unsigned short u_short;
+typedef unsigned int u_int;
+typedef unsigned long u_long;
+typedef unsigned short ushort;
+typedef unsigned int uint;
+typedef unsigned long ulong;
 
 #endif

@@ -15,10 +15,13 @@ extern "C" unsigned int sleep(unsigned int seconds)
 }
 
 // Sleeps the whole time: after an interruption it goes on with the rest.
-extern "C" void usleep(useconds_t microseconds)
+// Failures are not reported; the int result (always 0) is there so that
+// programs written for the standard form compile unchanged.
+extern "C" int usleep(useconds_t microseconds)
 {
     struct timespec t = {static_cast<time_t>(microseconds / 1000000),
                          static_cast<long>(microseconds % 1000000 * 1000)};
     while (nanosleep(&t, &t) < 0 && errno == EINTR) {
     }
+    return 0;
 }

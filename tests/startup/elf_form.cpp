@@ -153,6 +153,8 @@ void check_stubs(const image &im)
 {
     const char *entries[] = {"syscall_common", "syscall_stackargs", "socketcall_common"};
     int count = 0;
+    unsigned long previous = 0;
+    bool in_order = true;
     for (const stub_row &s : stub_table) {
         ++count;
         std::string n = im.name + ": stub " + s.name;
@@ -160,10 +162,16 @@ void check_stubs(const image &im)
             check(false, n + " exported");
             continue;
         }
-        unsigned long target = stub_target(im, im.public_map.at(s.name), s.number);
+        unsigned long address = im.public_map.at(s.name);
+        in_order = in_order && address > previous;
+        previous = address;
+        unsigned long target = stub_target(im, address, s.number);
         check(target && target == im.full_map.at(entries[s.kind]), n + " pushes its number and jumps to its entry");
     }
-    check(count == 149, im.name + ": 149 table stubs");
+    // New rows are appended: the stubs stand in the order of the list, so a
+    // row added at its end never moves the address of an older one.
+    check(count >= 149, im.name + ": at least the 149 first table stubs");
+    check(in_order, im.name + ": stubs in the order of the list");
 
     // vfork keeps the return address in EDX: pop edx; mov $190,eax; int 0x80; push edx.
     const unsigned char want[] = {0x5a, 0xb8, 0xbe, 0, 0, 0, 0xcd, 0x80, 0x52};
