@@ -51,6 +51,16 @@ $cc -O2 -c main.c && $cc -o from-objects main.o twice.o && $cc -o from-asm main.
 check '[ "$("$run" ./from-objects)" = "2 ." ] && [ "$("$run" ./from-asm)" = "2 ." ]' "objects and assembly link"
 $cc -x c -o from-x main.c twice.c
 check '[ "$("$run" ./from-x)" = "2 ." ]' "-x c before the sources leaves the kit's own files alone"
+# The exact-width types come with <sys/types.h> too (programs written for
+# other Linux C libraries rely on it), and <stdint.h> after it redefines none.
+cat >types.c <<'C'
+#include <sys/types.h>
+int32_t a = -1; u_int32_t b = 1; uint64_t c = 2;
+#include <stdint.h>
+int main(void) { return a + (int32_t)b + (int32_t)c == 2 ? 0 : 1; }
+C
+$cc -std=gnu99 -Wall -Wextra -pedantic-errors -Werror -o types types.c
+check '[ $? -eq 0 ] && "$run" ./types' "int32_t, u_int32_t, uint64_t from <sys/types.h>, pedantic C99"
 # No input: the compiler answers and nothing is linked.
 $cc --version >/dev/null && $cc -v 2>/dev/null
 check '[ $? -eq 0 ] && [ ! -e a.out ]' "--version and -v link nothing"
