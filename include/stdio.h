@@ -117,6 +117,8 @@ extern const char *const sys_errlist[];
 extern const int sys_nerr;
 
 int rename(const char *old_path, const char *new_path);
+/* Unlinks a file, or removes an empty directory when unlink says EISDIR. */
+int remove(const char *path);
 int renameat(int old_dirfd, const char *old_path, int new_dirfd, const char *new_path);
 
 /* The kernel calls the one-line stream functions below are made of. */

@@ -69,6 +69,24 @@ long lrand48(void);
 void srand48(long seedval);
 unsigned short *seed48(unsigned short seed16v[3]);
 
+/* Sorting and searching.  qsort is a comb sort in place (not stable); both
+ * call compar with the lower-indexed element (qsort) or the key (bsearch)
+ * first. */
+void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
+	      int (*compar)(const void *, const void *));
+
+/* Pseudo-terminals on devpts.  getpt opens /dev/ptmx read-write without
+ * making it the controlling terminal; posix_openpt opens it with the
+ * caller's flags.  grantpt has nothing to do on devpts: 0 for a master,
+ * -1 with EINVAL (EBADF) otherwise.  ptsname returns a static buffer that
+ * the next call overwrites. */
+int getpt(void);
+int posix_openpt(int flags);
+int grantpt(int fd);
+int unlockpt(int fd);
+char *ptsname(int fd);
+
 __TARN_END_DECLS
 
 #endif

@@ -63,6 +63,13 @@ void *mremap(void *old_address, size_t old_size, size_t new_size, int flags,
 int msync(void *address, size_t length, int flags);
 int mprotect(void *address, size_t length, int protection);
 
+/* Shared memory objects: files under /dev/shm/.  Leading slashes of the
+ * name are dropped; ".", ".." and names that still hold a '/' fail with
+ * EINVAL, names longer than 255 bytes with ENAMETOOLONG.  shm_open's
+ * descriptor is close-on-exec; an object is created only with O_CREAT. */
+int shm_open(const char *name, int oflag, mode_t mode);
+int shm_unlink(const char *name);
+
 __TARN_END_DECLS
 
 #endif
