@@ -35,6 +35,9 @@ pid_t setpgrp(void);
 pid_t getpgrp(void);
 pid_t setsid(void);
 pid_t getsid(pid_t pid);
+/* The foreground process group of the terminal open on fd. */
+pid_t tcgetpgrp(int fd);
+int tcsetpgrp(int fd, pid_t group);
 int execve(const char *path, char *const argv[], char *const envp[]);
 /* Returns 0 on success, not the new nice value. */
 int nice(int increment);
