@@ -25,7 +25,8 @@ set(zlib_units adler32 compress crc32 deflate gzclose gzlib gzread gzwrite
 set(zlib_private_headers crc32.h deflate.h gzguts.h inffast.h inffixed.h inflate.h
     inftrees.h trees.h zutil.h)
 
-set(zlib_needed zlib.h zconf.h.in ${zlib_private_headers} test/example.c test/minigzip.c)
+set(zlib_needed zlib.h zconf.h.in ${zlib_private_headers} test/example.c test/minigzip.c
+    test/infcover.c)
 foreach(unit IN LISTS zlib_units)
   list(APPEND zlib_needed ${unit}.c)
 endforeach()

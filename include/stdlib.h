@@ -16,6 +16,14 @@ __TARN_BEGIN_DECLS
 
 /* Runs the registered exit handlers, newest first, then ends the process. */
 __TARN_NORETURN void exit(int status);
+/* Register a handler for exit(); handlers run newest first, one registered
+ * twice runs twice.  on_exit's handler receives the exit status and arg.
+ * 0, or -1 when no memory was left (nothing is registered then). */
+int atexit(void (*fn)(void));
+int on_exit(void (*fn)(int status, void *arg), void *arg);
+/* Ends the process with SIGABRT (unblocked first); if that returns, because
+ * SIGABRT is ignored or caught, with status 255.  No exit handler runs. */
+__TARN_NORETURN void abort(void);
 
 /* The heap: blocks are 16-byte aligned.  malloc(0) and a zero calloc
  * product give null without touching errno; requests too large to

@@ -44,6 +44,9 @@ int sys_rt_sigsuspend(const sigset_t *mask, size_t sigset_size);
 int sys_rt_sigpending(sigset_t *set, size_t sigset_size);
 int sys_rt_sigprocmask(int how, const sigset_t *set, sigset_t *old_set,
 		       size_t sigset_size);
+/* info points at the kernel's 128-byte siginfo record. */
+int sys_rt_sigtimedwait(const sigset_t *set, void *info,
+			const struct timespec *timeout, size_t sigset_size);
 
 /* Returns the new break, or the old one when the request is refused. */
 unsigned long sys_brk(unsigned long end);
