@@ -80,3 +80,26 @@ set(TARN_HOST_SANITIZE)
 if(TARN_HOST_SANITIZERS)
   set(TARN_HOST_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# tarn_lacks(VAR name...): sets VAR to those of the names that no public
+# header declares yet.  Programs that wait on functions still being added
+# (tini, the init example) are built once their last one is in.
+function(tarn_lacks var)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/include/*.h)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${headers})
+  set(text "")
+  foreach(header IN LISTS headers)
+    file(READ ${header} content)
+    string(APPEND text "${content}")
+  endforeach()
+  set(missing)
+  foreach(name IN LISTS ARGN)
+    if(NOT text MATCHES "[^A-Za-z0-9_]${name}\\(")
+      list(APPEND missing ${name})
+    endif()
+  endforeach()
+  set(${var} ${missing} PARENT_SCOPE)
+endfunction()
+# What the init example (examples/init.c, tested in tests/kit) needs beyond
+# the core.
+set(TARN_INIT_EXAMPLE_NEEDS execvp sigwaitinfo syslog)
