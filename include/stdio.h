@@ -27,7 +27,11 @@ typedef struct __tarn_stream FILE;
 
 __TARN_BEGIN_DECLS
 
-/* Compiled stream functions. */
+/* Compiled stream functions.  fopen's mode: the last of r, w and a decides,
+ * + anywhere makes it read-write, x refuses an existing file (EEXIST), e
+ * closes the descriptor on exec, other letters mean nothing.  fputs returns
+ * the bytes written and puts 1, or both EOF when a write fails or stops
+ * short. */
 FILE *fopen(const char *path, const char *mode);
 size_t fread_bytes(void *buf, size_t count, FILE *stream);
 size_t fwrite_bytes(const void *buf, size_t count, FILE *stream);
@@ -53,11 +57,15 @@ int putchar(int c);
  *   - a width or precision beyond INT_MAX counts as INT_MAX; digits after a
  *     negative '*' precision leave it none;
  *   - %.Ns reads at most N bytes of the string, which need not end in a NUL.
+ * A result longer than INT_MAX characters gives -1 and EOVERFLOW everywhere:
+ * snprintf and vsnprintf still store its first size - 1 characters and the
+ * NUL, asprintf allocates nothing, the stream functions write nothing.
  * The stream functions write the whole result, however long, and return
- * the bytes written (a short count and errno on a write error).  It goes out
- * in one write unless the kernel takes less, or the heap cannot hold a
- * result longer than 32 KiB for the moment.  asprintf and vasprintf format
- * twice and allocate the exact size; on failure *strp is null. */
+ * its length, or -1 when a write fails or stops short (errno from the
+ * kernel).  It goes out in one write unless the kernel takes less, or the
+ * heap cannot hold a result longer than 32 KiB for the moment.  asprintf and
+ * vasprintf format twice and allocate the exact size; on failure *strp is
+ * null. */
 int vsnprintf(char *buf, size_t size, const char *format, va_list ap) __TARN_PRINTF(3, 0);
 int snprintf(char *buf, size_t size, const char *format, ...) __TARN_PRINTF(3, 4);
 int vsprintf(char *buf, const char *format, va_list ap) __TARN_PRINTF(2, 0);

@@ -8,7 +8,12 @@ extern "C" {
 
 int vasprintf(char **strp, const char *format, va_list ap)
 {
+    // A result longer than INT_MAX is refused before anything is allocated
+    // (vsnprintf has set EOVERFLOW).
+    *strp = nullptr;
     int n = vsnprintf(nullptr, 0, format, ap);
+    if (n < 0)
+        return -1;
     size_t size = static_cast<size_t>(n) + 1;
     char *p = static_cast<char *>(malloc(size));
     *strp = p;

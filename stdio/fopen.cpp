@@ -5,10 +5,12 @@
 
 extern "C" FILE *fopen(const char *path, const char *mode)
 {
-    int flags = O_RDONLY;
+    int flags = O_RDONLY, extra = 0;
     bool plus = false;
-    // The last of 'r', 'w' and 'a' decides; anything else but '+' ('b', for
-    // one) means nothing here.
+    // The last of 'r', 'w' and 'a' decides; '+' makes it read-write, 'x'
+    // refuses an existing file (never truncate what "wx" was meant to
+    // protect), 'e' closes on exec, wherever they stand; anything else ('b',
+    // for one) means nothing here.
     for (; *mode; ++mode) {
         switch (*mode) {
         case 'r':
@@ -23,9 +25,15 @@ extern "C" FILE *fopen(const char *path, const char *mode)
         case '+':
             plus = true;
             break;
+        case 'x':
+            extra |= O_EXCL;
+            break;
+        case 'e':
+            extra |= O_CLOEXEC;
+            break;
         }
     }
     if (plus)
         flags = (flags & ~O_ACCMODE) | O_RDWR;
-    return fdopen(open(path, flags, 0666), nullptr);
+    return fdopen(open(path, flags | extra, 0666), nullptr);
 }

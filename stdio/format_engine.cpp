@@ -3,11 +3,14 @@
 //
 // Output goes through three small inline writers (one character, a run of
 // copies, a run of a string).  They keep only the buffer index of the next
-// character: the index starts at -skip (modulo 2^32), so a character is
-// stored exactly when its index is below cap, and the count of characters
-// produced is index + skip.  When a whole run fits, the writers store it
-// without looking again; runs that cross an edge of the window go to an
-// out-of-line path.
+// character, in 64 bits: the index starts at -skip (modulo 2^64), so a
+// character is stored exactly when its index is below cap, and the count of
+// characters produced is index + skip.  No result can wrap the count, so
+// the stored prefix is always the true one, however long the result.  When a
+// whole run fits, the writers store it without looking again; runs that
+// cross an edge of the window go to an out-of-line path, which stores only
+// the part inside: a run of two billion characters costs no more than a
+// short one.
 //
 // Numbers are converted into a small scratch array, least significant digit
 // first, and laid out once their digit count is known.  The digits of a
@@ -26,6 +29,7 @@ namespace {
 
 using u32 = uint32_t;
 using u64 = uint64_t;
+using index = u64; // of the next character, relative to the window
 
 enum : u32 {
     F_ZERO = 1u << 0,
@@ -78,7 +82,7 @@ constexpr char upper_digits[] = "0123456789ABCDEF";
 // Each takes the index of the next character and returns the index after
 // the characters it produced.
 
-[[gnu::always_inline]] inline u32 put(char *buf, u32 cap, u32 at, char c)
+[[gnu::always_inline]] inline index put(char *buf, u32 cap, index at, char c)
 {
     if (at < cap)
         buf[at] = c;
@@ -91,21 +95,23 @@ struct clip {
     u32 to, from, count;
 };
 
-[[gnu::always_inline]] inline clip clip_run(u32 cap, u32 at, u32 n)
+[[gnu::always_inline]] inline clip clip_run(u32 cap, index at, u32 n)
 {
-    if (at < cap)
-        return {at, 0, n < cap - at ? n : cap - at};
+    if (at < cap) {
+        u32 room = cap - static_cast<u32>(at);
+        return {static_cast<u32>(at), 0, n < room ? n : room};
+    }
     // Indexes that wrapped below 0 lie before the window: the run may reach
     // into it.  Indexes at cap and above lie after it.
-    u32 before = 0u - at;
+    index before = 0 - at;
     if (before < n) {
-        u32 rest = n - before;
-        return {0, before, rest < cap ? rest : cap};
+        u32 rest = n - static_cast<u32>(before);
+        return {0, static_cast<u32>(before), rest < cap ? rest : cap};
     }
     return {0, 0, 0};
 }
 
-[[gnu::noinline]] u32 fill_clipped(char *buf, u32 cap, u32 at, char c, u32 n)
+[[gnu::noinline]] index fill_clipped(char *buf, u32 cap, index at, char c, u32 n)
 {
     clip part = clip_run(cap, at, n);
     if (part.count != 0)
@@ -113,7 +119,7 @@ struct clip {
     return at + n;
 }
 
-[[gnu::noinline]] u32 copy_clipped(char *buf, u32 cap, u32 at, const char *s, u32 n)
+[[gnu::noinline]] index copy_clipped(char *buf, u32 cap, index at, const char *s, u32 n)
 {
     clip part = clip_run(cap, at, n);
     if (part.count != 0)
@@ -125,9 +131,9 @@ struct clip {
 // a few characters long, far below the cost of a call.
 constexpr u32 INLINE_RUN = 16;
 
-[[gnu::always_inline]] inline u32 fill(char *buf, u32 cap, u32 at, char c, u32 n)
+[[gnu::always_inline]] inline index fill(char *buf, u32 cap, index at, char c, u32 n)
 {
-    if (at < cap && n <= cap - at) {
+    if (at < cap && n <= cap - static_cast<u32>(at)) {
         char *d = buf + at;
         if (n > INLINE_RUN)
             memset(d, c, n);
@@ -139,9 +145,9 @@ constexpr u32 INLINE_RUN = 16;
     return fill_clipped(buf, cap, at, c, n);
 }
 
-[[gnu::always_inline]] inline u32 copy(char *buf, u32 cap, u32 at, const char *s, u32 n)
+[[gnu::always_inline]] inline index copy(char *buf, u32 cap, index at, const char *s, u32 n)
 {
-    if (at < cap && n <= cap - at) {
+    if (at < cap && n <= cap - static_cast<u32>(at)) {
         char *d = buf + at;
         if (n > INLINE_RUN)
             memcpy(d, s, n);
@@ -241,24 +247,35 @@ inline char *power_of_two_digits(char *end, T v, u32 shift, const char *set)
 // ---- Layout -------------------------------------------------------------
 
 // The digit field with a '_' between neighbouring groups, counted from the
-// right: `zeros` leading zeros, then the converted digits.
-[[gnu::noinline]] u32 put_grouped(char *buf, u32 cap, u32 at, u32 zeros, const char *digits,
-                                  u32 ndigits, u32 group)
+// right: `zeros` leading zeros, then the converted digits.  Only the part
+// inside the window is produced, character by character from its offset in
+// the field: a field of a billion zeros is skipped, not walked.
+[[gnu::noinline]] index put_grouped(char *buf, u32 cap, index at, u32 zeros, const char *digits,
+                                    u32 ndigits, u32 group)
 {
     u32 total = zeros + ndigits;
-    u32 left = (total - 1) % group + 1; // digits before the first separator
-    for (u32 i = 0; i < total; ++i) {
-        at = put(buf, cap, at, i < zeros ? '0' : digits[i - zeros]);
-        if (--left == 0 && i + 1 < total) {
-            at = put(buf, cap, at, '_');
-            left = group;
+    u32 first = (total - 1) % group + 1; // digits before the first separator
+    u32 length = total + (total - 1) / group;
+    clip part = clip_run(cap, at, length);
+    for (u32 k = part.from, end = part.from + part.count; k < end; ++k) {
+        // Offset k: in the first group, or r characters into a later group
+        // and its leading separator.
+        u32 digit = k;
+        if (k >= first) {
+            u32 q = (k - first) / (group + 1), r = (k - first) % (group + 1);
+            if (r == 0) {
+                buf[part.to + k - part.from] = '_';
+                continue;
+            }
+            digit = first + q * group + r - 1;
         }
+        buf[part.to + k - part.from] = digit < zeros ? '0' : digits[digit - zeros];
     }
-    return at;
+    return at + length;
 }
 
 // A string or character: cut to the precision, padded to the width.
-[[gnu::always_inline]] inline u32 put_text(char *buf, u32 cap, u32 at, const char *s, u32 len,
+[[gnu::always_inline]] inline index put_text(char *buf, u32 cap, index at, const char *s, u32 len,
                                            u32 width, u32 flags)
 {
     u32 pad = width > len ? width - len : 0;
@@ -272,9 +289,9 @@ inline char *power_of_two_digits(char *end, T v, u32 shift, const char *set)
 
 } // namespace
 
-uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, arg_list args)
+uint64_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, arg_list args)
 {
-    u32 at = 0u - skip;
+    index at = 0 - static_cast<index>(skip);
     for (;;) {
         // Literal text: most runs between directives are a character or
         // two, so it is stored as it is scanned.
@@ -437,7 +454,8 @@ uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, ar
         case 'n': {
             // Every character produced so far, stored or not.
             void *where = args.pointer();
-            u32 count = at + skip;
+            u64 total = at + skip;
+            u32 count = static_cast<u32>(total);
             if (rank < -1) {
                 unsigned char v = static_cast<unsigned char>(count);
                 __builtin_memcpy(where, &v, 1);
@@ -447,8 +465,7 @@ uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, ar
             } else if (rank < 2) {
                 __builtin_memcpy(where, &count, 4);
             } else {
-                u64 v = count;
-                __builtin_memcpy(where, &v, 8);
+                __builtin_memcpy(where, &total, 8);
             }
             continue;
         }

@@ -11,18 +11,19 @@
 
 namespace tarn {
 
-// Formats `format` and returns the length of the complete result (modulo
-// 2^32).  Of that result, the characters at offsets skip .. skip + cap - 1
+// Formats `format` and returns the length of the complete result, which may
+// exceed what an int holds.  Of that result, the characters at offsets
+// skip .. skip + cap - 1
 // are stored at buf[0 .. cap - 1]; nothing else is stored and no NUL is
 // added.  skip = 0 gives the usual bounded output; a front-end that cannot
 // hold the whole result at once formats it again window by window.
-uint32_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *format, arg_list args);
+uint64_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *format, arg_list args);
 
 // vsnprintf's contract: at most size - 1 characters and a NUL (nothing at
 // all when size is 0, so buf may then be null); returns the full length.
-inline uint32_t format_bounded(char *buf, uint32_t size, const char *format, arg_list args)
+inline uint64_t format_bounded(char *buf, uint32_t size, const char *format, arg_list args)
 {
-    uint32_t n = format_window(buf, size, 0, format, args);
+    uint64_t n = format_window(buf, size, 0, format, args);
     if (n < size)
         buf[n] = 0;
     else if (size != 0)

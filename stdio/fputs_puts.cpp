@@ -1,5 +1,6 @@
-// fputs(), puts().  fputs reports the bytes it wrote, never EOF: a short
-// count is how a failed write shows.
+// fputs(), puts().  A write that fails, or stops short after some bytes went
+// out, is EOF (errno from the kernel); success is the bytes written for fputs
+// and 1, the newline, for puts.
 #include <stdio.h>
 
 extern "C" int fputs(const char *s, FILE *stream)
@@ -7,14 +8,13 @@ extern "C" int fputs(const char *s, FILE *stream)
     size_t length = 0;
     while (s[length])
         ++length;
-    return static_cast<int>(fwrite_bytes(s, length, stream));
+    return fwrite_bytes(s, length, stream) == length ? static_cast<int>(length) : EOF;
 }
 
-// The line and its newline are two writes; the result is the newline's
-// count: 1 when it was written, 0 when not.
+// The line and its newline are two writes.
 extern "C" int puts(const char *s)
 {
-    if (fputs(s, stdout) < 0)
-        return -1;
-    return static_cast<int>(fwrite_bytes("\n", 1, stdout));
+    if (fputs(s, stdout) < 0 || fwrite_bytes("\n", 1, stdout) != 1)
+        return EOF;
+    return 1;
 }

@@ -4,24 +4,29 @@
 // block of its exact size, still one write; should that allocation fail, the
 // result is written window by window through the stack buffer, the format
 // walked again for each window.  Nothing of the result is dropped.
+//
+// The result is the length written, or -1 when it could not all be written
+// (errno from the kernel; some of it may have gone out) or when it is longer
+// than INT_MAX (EOVERFLOW; nothing is written).
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 #include "format_engine.h"
+#include "format_result.h"
 
 namespace {
 
 constexpr uint32_t STACK_BUFFER = 32768;
 
-int write_result(FILE *stream, char *buffer, uint32_t length, const char *format, va_list ap)
+size_t write_result(FILE *stream, char *buffer, uint32_t length, const char *format, va_list ap)
 {
     int saved_errno = errno;
     if (char *whole = static_cast<char *>(malloc(length))) {
         tarn::format_window(whole, length, 0, format, tarn::arg_list(ap));
         size_t written = fwrite_bytes(whole, length, stream);
         free(whole);
-        return static_cast<int>(written);
+        return written;
     }
     // The call succeeds without the block: the failed allocation is no
     // error of the caller's.
@@ -30,7 +35,7 @@ int write_result(FILE *stream, char *buffer, uint32_t length, const char *format
     // The first window is already in the buffer.
     size_t written = fwrite_bytes(buffer, STACK_BUFFER, stream);
     if (written != STACK_BUFFER)
-        return static_cast<int>(written);
+        return written;
     for (uint32_t done = STACK_BUFFER; done < length; done += STACK_BUFFER) {
         uint32_t n = length - done < STACK_BUFFER ? length - done : STACK_BUFFER;
         tarn::format_window(buffer, n, done, format, tarn::arg_list(ap));
@@ -39,7 +44,7 @@ int write_result(FILE *stream, char *buffer, uint32_t length, const char *format
         if (w != n)
             break;
     }
-    return static_cast<int>(written);
+    return written;
 }
 
 } // namespace
@@ -49,12 +54,14 @@ extern "C" {
 int vfprintf(FILE *stream, const char *format, va_list ap)
 {
     char buffer[STACK_BUFFER];
-    uint32_t length = tarn::format_window(buffer, STACK_BUFFER, 0, format, tarn::arg_list(ap));
-    if (static_cast<int>(length) < 0) // 2^31 characters or more: no count to return
-        return static_cast<int>(length);
-    if (length <= STACK_BUFFER)
-        return static_cast<int>(fwrite_bytes(buffer, length, stream));
-    return write_result(stream, buffer, length, format, ap);
+    int length = tarn::format_result(
+        tarn::format_window(buffer, STACK_BUFFER, 0, format, tarn::arg_list(ap)));
+    if (length < 0)
+        return -1;
+    uint32_t n = static_cast<uint32_t>(length);
+    size_t written = n <= STACK_BUFFER ? fwrite_bytes(buffer, n, stream)
+                                       : write_result(stream, buffer, n, format, ap);
+    return written == n ? length : -1;
 }
 
 int vprintf(const char *format, va_list ap) { return vfprintf(stdout, format, ap); }

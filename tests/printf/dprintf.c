@@ -54,12 +54,24 @@ int main(void)
     CHECK(back[0] == '<' && back[1] == 'z' && back[60000] == 'z' && back[60001] == '>');
     close(fds[0]);
 
-    /* A descriptor that is not open: nothing written, EBADF. */
+    /* A descriptor that is not open: a failed write, -1 and EBADF. */
     errno = 0;
-    CHECK(dprintf(77, "lost %d", 1) <= 0);
+    CHECK_EQ(dprintf(77, "lost %d", 1), -1);
     CHECK_EQ(errno, EBADF);
     errno = 0;
-    CHECK(call_vdprintf(-1, "lost") <= 0);
+    CHECK_EQ(call_vdprintf(-1, "lost"), -1);
     CHECK_EQ(errno, EBADF);
+
+    /* A result past INT_MAX: -1 and EOVERFLOW, nothing written. */
+    CHECK(pipe(fds) == 0);
+    errno = 0;
+    CHECK_EQ(dprintf(fds[1], "x%.*u%.*u", 2147483647, 1, 2147483647, 1), -1);
+    CHECK_EQ(errno, EOVERFLOW);
+    errno = 0;
+    CHECK_EQ(call_vdprintf(fds[1], "%.*u%.*u%.*u", 2147483647, 0, 2147483647, 0, 2147483647, 0), -1);
+    CHECK_EQ(errno, EOVERFLOW);
+    close(fds[1]);
+    CHECK_EQ(drain(fds[0], buf, sizeof buf), 0);
+    close(fds[0]);
     return check_done();
 }

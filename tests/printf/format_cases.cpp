@@ -297,6 +297,7 @@ static void windows(void)
     static const format_case wide[] = {
         ROW("left xyz   00042 right, a literal run, 0x0000_abcd |    -7|", "left %-5s %05d right, a literal run, %'p |%*d|",
             P("xyz"), I(42), I(0xabcd), I(6), I(-7)),
+        ROW("1_234_567 -0_012_345 0x1_2345", "%'d %'.7d %'#x", I(1234567), I(-12345), I(0x12345)),
     };
     for (const format_case &c : wide) {
         build_stack(c.args);

@@ -2,6 +2,7 @@
  * allocating front-ends, and the stream front-ends writing to descriptors
  * (pipes and a packet socket stand in for files). */
 #include <errno.h>
+#include <fcntl.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -186,7 +187,7 @@ static void stream_front_ends(void)
 
     check_long_printf(__LINE__);
 
-    /* Descriptor 1 closed: nothing written, EBADF. */
+    /* Descriptor 1 closed: a failed write is -1 with the kernel's EBADF. */
     int saved = dup(1);
     close(1);
     errno = 0;
@@ -194,7 +195,7 @@ static void stream_front_ends(void)
     int e5 = errno;
     dup2(saved, 1);
     close(saved);
-    CHECK_EQ(r5, 0);
+    CHECK_EQ(r5, -1);
     CHECK_EQ(e5, EBADF);
 }
 
@@ -260,6 +261,88 @@ static void without_memory(void)
     CHECK_EQ(e, ENOMEM);
 }
 
+/* Results longer than INT_MAX: -1 and EOVERFLOW from every front-end, the
+ * bounded buffer still holding the true first characters, nothing allocated
+ * or written.  The engine skips what lies outside its window, so each call
+ * is quick however long the result. */
+static void huge_results(void)
+{
+    const int M = 2147483647;
+    char buf[16];
+    long long total = 0;
+
+    errno = 0;
+    CHECK_EQ(snprintf(buf, 16, "%.*u%.*uabc", M, 1, M, 1), -1);
+    CHECK_EQ(errno, EOVERFLOW);
+    CHECK(same(buf, "000000000000000"));
+    errno = 0;
+    CHECK_EQ(snprintf(NULL, 0, "%.*u%.*u%.*u", M, 0, M, 0, M, 0), -1);
+    CHECK_EQ(errno, EOVERFLOW);
+    /* The count keeps every bit: %lln sees past 2^32. */
+    CHECK_EQ(snprintf(buf, 16, "%.*u%.*u%.*u%lln", M, 0, M, 0, M, 0, &total), -1);
+    CHECK_EQ(total, 3LL * M);
+    /* Grouped digits are skipped, not walked, and laid out right. */
+    errno = 0;
+    CHECK_EQ(snprintf(buf, 16, "%'.*d", M, 5), -1);
+    CHECK_EQ(errno, EOVERFLOW);
+    CHECK(same(buf, "0_000_000_000_0"));
+    /* INT_MAX itself is still a count. */
+    CHECK_EQ(snprintf(buf, 4, "%.*u", M, 7), M);
+    CHECK(same(buf, "000"));
+    errno = 0;
+    CHECK_EQ(snprintf(buf, 4, "x%.*u", M, 7), -1);
+    CHECK_EQ(errno, EOVERFLOW);
+    CHECK(same(buf, "x00"));
+
+    char *p = (char *)1;
+    errno = 0;
+    CHECK_EQ(asprintf(&p, "%.*u%.*u", M, 1, M, 1), -1);
+    CHECK(p == NULL);
+    CHECK_EQ(errno, EOVERFLOW);
+
+    struct capture c;
+    capture_start(&c, 1);
+    errno = 0;
+    int r1 = printf("%.*u%.*u", M, 1, M, 1);
+    int e1 = errno;
+    int r2 = call_vfprintf(stdout, "head%.*u%.*u%.*u", M, 0, M, 0, M, 0);
+    int n = capture_end(&c, result, sizeof result);
+    CHECK_EQ(r1, -1);
+    CHECK_EQ(e1, EOVERFLOW);
+    CHECK_EQ(r2, -1);
+    CHECK_EQ(n, 0);
+}
+
+/* A write that stops short after some bytes went out is an error too: a
+ * non-blocking pipe with one page of room takes 4096 bytes of 5000. */
+static void short_write(void)
+{
+    int p[2];
+    if (!CHECK(pipe(p) == 0))
+        return;
+    fcntl(p[1], F_SETFL, O_NONBLOCK);
+    while (write(p[1], result, sizeof result) > 0)
+        ;
+    read(p[0], result, 4096);
+    for (int i = 0; i < 5000; i++)
+        pattern[i] = 'p';
+    pattern[5000] = 0;
+    errno = 0;
+    CHECK_EQ(fprintf(fdopen(p[1], "w"), "%s", pattern), -1);
+    CHECK_EQ(errno, EAGAIN);
+    /* The same for a result past the stack buffer, and for fputs. */
+    read(p[0], result, 4096);
+    errno = 0;
+    CHECK_EQ(fprintf(fdopen(p[1], "w"), "%40000d", 1), -1);
+    CHECK_EQ(errno, EAGAIN);
+    read(p[0], result, 4096);
+    errno = 0;
+    CHECK_EQ(fputs(pattern, fdopen(p[1], "w")), EOF);
+    CHECK_EQ(errno, EAGAIN);
+    close(p[0]);
+    close(p[1]);
+}
+
 int main(void)
 {
     string_front_ends();
@@ -267,5 +350,7 @@ int main(void)
     stream_front_ends();
     single_write();
     without_memory();
+    huge_results();
+    short_write();
     return check_done();
 }

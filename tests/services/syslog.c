@@ -132,7 +132,7 @@ static size_t read_all(int fd, char *buf, size_t size)
 
 static void chrooted(int err_pipe)
 {
-    static char got[4096], want[2048];
+    static char got[4096], want[4096];
     size_t n;
 
     /* No device: the line goes to descriptor 2, severity prefix and all,
@@ -164,6 +164,9 @@ static void chrooted(int err_pipe)
     openlog("p", LOG_PERROR, 0);
     syslog(LOG_NOTICE, "both %d", 7);
     syslog(LOG_CRIT, "%s%3000s", "long", "");       /* 1024 bytes, the last a newline */
+    /* A message longer than INT_MAX characters has no length to give: the
+     * line is as full as for any other long message. */
+    syslog(LOG_CRIT, "%.*u%.*u", 2147483647, 7, 2147483647, 7);
 
     int pid = (int)getpid();
     int w = snprintf(want, sizeof want,
@@ -173,6 +176,10 @@ static void chrooted(int err_pipe)
     memset(want + w, ' ', 1024 - 8 - 1);            /* "<2>p: " and "long" are 10 bytes */
     w += 1024 - 10 - 1;
     want[w++] = '\n';
+    memcpy(want + w, "<2>p: ", 6);
+    memset(want + w + 6, '0', 1024 - 6 - 1);
+    w += 1024 - 1;
+    want[w++] = '\n';
     int file = open("/dev/kmsg", O_RDONLY);
     n = read_all(file, got, sizeof got);
     close(file);
@@ -181,9 +188,10 @@ static void chrooted(int err_pipe)
     /* LOG_PERROR copies the lines without their severity to descriptor 2. */
     n = read_all(err_pipe, got, sizeof got);
     char *both = strstr(want, "<5>p: both 7\n"), *longest = strstr(want, "<2>p: long");
-    CHECK_EQ(want + w - longest, 1024);
+    CHECK_EQ(want + w - longest, 2 * 1024);
     CHECK_BYTES(got, n > 10 ? 10 : n, both + 3, 10);
-    CHECK_BYTES(got + 10, n > 10 ? n - 10 : 0, longest + 3, 1021);
+    CHECK_BYTES(got + 10, n > 1031 ? 1021 : 0, longest + 3, 1021);
+    CHECK_BYTES(got + 1031, n > 1031 ? n - 1031 : 0, longest + 1024 + 3, 1021);
 }
 
 static void byte_exact(void)

@@ -58,7 +58,7 @@ static FILE *pipe_with(const char *text)
 
 static const struct mode_case {
     const char *mode;
-    int creates, truncates, appends, reads, writes;
+    int creates, truncates, appends, reads, writes, exclusive, cloexec;
 } mode_cases[] = {
     {"r", 0, 0, 0, 1, 0},
     {"rb", 0, 0, 0, 1, 0},
@@ -73,7 +73,15 @@ static const struct mode_case {
     {"+w", 1, 1, 0, 1, 1}, /* '+' counts wherever it stands */
     {"", 0, 0, 0, 1, 0},
     {"+", 0, 0, 0, 1, 1},
-    {"xe", 0, 0, 0, 1, 0}, /* unknown letters mean nothing */
+    {"bz?", 0, 0, 0, 1, 0}, /* unknown letters mean nothing */
+    /* 'x' refuses an existing file (rather than truncating it), 'e' sets
+     * close-on-exec; both wherever they stand. */
+    {"wx", 1, 1, 0, 0, 1, 1, 0},
+    {"w+x", 1, 1, 0, 1, 1, 1, 0},
+    {"xa", 1, 0, 1, 0, 1, 1, 0},
+    {"re", 0, 0, 0, 1, 0, 0, 1},
+    {"ew+", 1, 1, 0, 1, 1, 0, 1},
+    {"wxe", 1, 1, 0, 0, 1, 1, 1},
 };
 
 static void check_mode(const struct mode_case *c)
@@ -85,6 +93,7 @@ static void check_mode(const struct mode_case *c)
     struct stat st;
     if (c->creates) {
         if (CHECK(f != NULL)) {
+            CHECK_EQ(fcntl(fileno(f), F_GETFD), c->cloexec ? FD_CLOEXEC : 0);
             fclose(f);
             CHECK_EQ(stat(path, &st), 0);
             CHECK_EQ(st.st_mode & 0777, 0644);
@@ -96,11 +105,21 @@ static void check_mode(const struct mode_case *c)
             fclose(f);
     }
 
-    /* Existing file: truncated or not; readable, writable, appending. */
+    /* Existing file: refused and kept; or truncated or not, readable,
+     * writable, appending. */
     put_file("0123456789");
+    errno = 0;
     f = fopen(path, c->mode);
+    if (c->exclusive) {
+        char kept[32];
+        CHECK(f == NULL);
+        CHECK_EQ(errno, EEXIST);
+        CHECK(get_file(kept, sizeof kept) == 10 && same(kept, "0123456789", 10));
+        return;
+    }
     if (!CHECK(f != NULL))
         return;
+    CHECK_EQ(fcntl(fileno(f), F_GETFD), c->cloexec ? FD_CLOEXEC : 0);
     CHECK_EQ(lseek(fileno(f), 0, SEEK_END), c->truncates ? 0 : 10);
     lseek(fileno(f), 0, SEEK_SET);
 
@@ -342,8 +361,12 @@ static void standard_streams(void)
     int r_getchar = getchar();
     int r_getchar_end = getchar();
     close(1);
+    errno = 0;
     int r_puts_closed = puts("lost");
+    int e_puts_closed = errno;
+    errno = 0;
     int r_fputs_closed = fputs("lost", stdout);
+    int e_fputs_closed = errno;
     dup2(saved_out, 1);
     dup2(saved_in, 0);
     close(saved_out);
@@ -355,9 +378,11 @@ static void standard_streams(void)
     CHECK_EQ(r_putchar, 'Z');
     CHECK_EQ(r_getchar, 'q');
     CHECK_EQ(r_getchar_end, EOF);
-    /* Failure shows as counts: nothing of the line, nor its newline. */
-    CHECK_EQ(r_puts_closed, 0);
-    CHECK_EQ(r_fputs_closed, 0);
+    /* A failed write is EOF with the kernel's error. */
+    CHECK_EQ(r_puts_closed, EOF);
+    CHECK_EQ(e_puts_closed, EBADF);
+    CHECK_EQ(r_fputs_closed, EOF);
+    CHECK_EQ(e_fputs_closed, EBADF);
     char buf[8];
     CHECK_EQ(read(out[0], buf, sizeof buf), 3);
     CHECK(same(buf, "x\nZ", 3));
