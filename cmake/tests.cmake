@@ -99,6 +99,8 @@ function(tarn_lacks var)
     endif()
   endforeach()
   set(${var} ${missing} PARENT_SCOPE)
+  list(JOIN missing ", " text)
+  set(${var}_text "${text}" PARENT_SCOPE)
 endfunction()
 # What the init example (examples/init.c, tested in tests/kit) needs beyond
 # the core.
