@@ -35,6 +35,9 @@ pid_t setpgrp(void);
 pid_t getpgrp(void);
 pid_t setsid(void);
 pid_t getsid(pid_t pid);
+/* The foreground process group of the terminal open on fd. */
+pid_t tcgetpgrp(int fd);
+int tcsetpgrp(int fd, pid_t group);
 int execve(const char *path, char *const argv[], char *const envp[]);
 /* The exec family returns only on failure, with -1.  The list forms end
  * their arguments with a null pointer (a null first argument is an empty
