@@ -271,7 +271,7 @@ static void huge_results(void)
     errno = 0;
     CHECK_EQ(snprintf(buf, 16, "%.*u%.*uabc", M, 1, M, 1), -1);
     CHECK_EQ(errno, EOVERFLOW);
-    CHECK(same(buf, "000000000000000"));
+    CHECK_STR(buf, "000000000000000");
     errno = 0;
     CHECK_EQ(snprintf(NULL, 0, "%.*u%.*u%.*u", M, 0, M, 0, M, 0), -1);
     CHECK_EQ(errno, EOVERFLOW);
@@ -282,14 +282,14 @@ static void huge_results(void)
     errno = 0;
     CHECK_EQ(snprintf(buf, 16, "%'.*d", M, 5), -1);
     CHECK_EQ(errno, EOVERFLOW);
-    CHECK(same(buf, "0_000_000_000_0"));
+    CHECK_STR(buf, "0_000_000_000_0");
     /* INT_MAX itself is still a count. */
     CHECK_EQ(snprintf(buf, 4, "%.*u", M, 7), M);
-    CHECK(same(buf, "000"));
+    CHECK_STR(buf, "000");
     errno = 0;
     CHECK_EQ(snprintf(buf, 4, "x%.*u", M, 7), -1);
     CHECK_EQ(errno, EOVERFLOW);
-    CHECK(same(buf, "x00"));
+    CHECK_STR(buf, "x00");
 
     char *p = (char *)1;
     errno = 0;
