@@ -6,7 +6,7 @@
 stage=$1 src=$2 image=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$src/../lib.sh"
+. "$src/../support/lib.sh"
 command -v autoconf >/dev/null || { echo "FAIL autoconf is missing (scripts/bootstrap installs it)"; exit 1; }
 cp "$src"/autoconf-project/* "$work"/
 cd "$work" || exit 1

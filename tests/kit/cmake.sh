@@ -5,7 +5,7 @@
 stage=$1 src=$2 image=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$src/../lib.sh"
+. "$src/../support/lib.sh"
 
 cmake -S "$src/cmake-project" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$stage/lib/tarn/toolchain.cmake" \
       -DTARN_IMAGE="$image" >"$work/log" 2>&1

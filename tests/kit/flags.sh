@@ -7,7 +7,7 @@ cc="$stage/bin/tarn-cc --image=$image"
 run=$stage/bin/tarn-run
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$src/../lib.sh"
+. "$src/../support/lib.sh"
 cd "$work" || exit 1
 
 cat >main.c <<'C'

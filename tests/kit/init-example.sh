@@ -6,7 +6,7 @@
 run=$1 init=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../support/lib.sh"
 
 "$run" "$init" /bin/sh -c 'echo "command ran"; exit 3' >"$work/out" 2>"$work/err" &
 pid=$!

@@ -4,7 +4,7 @@
 stage=$1 src=$2 image=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$src/../lib.sh"
+. "$src/../support/lib.sh"
 cp "$src"/make-project/* "$work"/
 
 make -s -C "$work" CC="$stage/bin/tarn-cc --image=$image" >"$work/log" 2>&1

@@ -6,7 +6,7 @@
 build=$1 src=$2 image=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-. "$src/../lib.sh"
+. "$src/../support/lib.sh"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 lib=$prefix/lib/tarn
 record() { sh "$src/../../cmake/image-record.sh" "$1" "$lib/$image"; }

@@ -3,7 +3,7 @@
 # state.  Each image's code is disassembled whole; no x87 instruction (all of
 # them start with f, as does no integer one but the fs prefix), no MMX or SSE
 # register and no SSE-only instruction may appear.
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../support/lib.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 for image in "$@"; do

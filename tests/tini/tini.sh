@@ -6,7 +6,7 @@
 run=$1 tini=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../support/lib.sh"
 # --mount-proc: /proc shows the namespace's processes, by their pids there.
 in_namespace() { unshare --fork --pid --mount-proc "$run" "$tini" "$@"; }
 
