@@ -4,8 +4,8 @@
  * byte sought or the difference at every position, bytes of both halves
  * (0x80 to 0xFF above 0x7F), regions that end exactly at a page followed by
  * an inaccessible one (where reading a byte the loop would not read
- * crashes the test), and long regions that cross pages at every distance
- * from the differences. */
+ * crashes the test), long regions that cross pages at every distance
+ * from the differences, and fills of every length class past 512 bytes. */
 #include <stdint.h>
 #include <string.h>
 #include <sys/mman.h>
@@ -467,6 +467,49 @@ static void long_regions(void)
     CHECK_EQ(wrong, 0);
 }
 
+/* ---- long fills ----------------------------------------------------------- */
+
+/* memset past the lengths above: on each side of every 512-byte step
+ * (where the fill changes method), at every start offset, with bytes of
+ * both halves, then random lengths; the bytes around the region must stay. */
+static void long_fills(void)
+{
+    static const size_t lengths[] = {
+        255, 256, 257, 508, 511, 512, 513, 514, 515, 516, 517, 767, 1020,
+        1023, 1024, 1025, 1027, 1535, 1536, 1539, 2047, 2048, 2051, 4093,
+        4095, 4096, 4097, 4099, 3 * PAGE + 5,
+    };
+    static const int bytes[] = {0x00, 0x5A, 0x80, 0xFF, -2, 0x1C3};
+    static unsigned char model[6 * PAGE];
+    wrong = 0;
+    for (size_t round = 0; round < 4 * (sizeof lengths / sizeof lengths[0]) + 60; ++round) {
+        const size_t off = round % OFFSETS;
+        const size_t len = round < 4 * (sizeof lengths / sizeof lengths[0])
+                               ? lengths[round / OFFSETS]
+                               : 1 + next_random() % (5 * PAGE);
+        const int c = bytes[round % (sizeof bytes / sizeof bytes[0])];
+        unsigned char *at = wide + 32 + off;
+        fill_text(wide, 6 * PAGE, -1);
+        memcpy(model, wide, sizeof model);
+        for (size_t i = 0; i < len; ++i)
+            model[32 + off + i] = (unsigned char)c;
+        differs("memset long result", offset_in(memset(at, c, len), wide), 32 + (long long)off, off, 0,
+                len, 0);
+        differs("memset long", memcmp(wide, model, sizeof model), 0, off, 0, len, 0);
+        if (len <= PAGE) {
+            /* Ending at the page end: a store past it would crash. */
+            unsigned char *a = guard_a - len;
+            fill_text(a, len, (unsigned char)c);
+            memset(a, c, len);
+            size_t k = 0;
+            while (k < len && a[k] == (unsigned char)c)
+                ++k;
+            differs("memset long to the page end", (long long)k, (long long)len, off, 0, len, 0);
+        }
+    }
+    CHECK_EQ(wrong, 0);
+}
+
 int main(void)
 {
     if (!CHECK(map_fixtures()))
@@ -479,5 +522,6 @@ int main(void)
     moves_and_swaps();
     moves_at_guard();
     long_regions();
+    long_fills();
     return check_done();
 }
