@@ -12,7 +12,7 @@
 
 #include "bench.h"
 
-enum { CALLS = 20000, POOL = 1024 };
+enum { CALLS = 40000, POOL = 1024 };
 
 /* A value of a random bit length, so that short and long numbers mix. */
 static unsigned int random_bits32(void)

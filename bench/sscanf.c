@@ -12,7 +12,7 @@
 
 #include "bench.h"
 
-enum { POOL = 1024, ROUNDS = 20 };
+enum { POOL = 1024, ROUNDS = 40 };
 
 static char line[POOL][80];
 

@@ -1,6 +1,6 @@
-/* string FUNCTION SIZE: one memory or string function on regions of SIZE
- * bytes (16, 256 or 4096), each call made at the start offsets 0 to 3 in
- * turn, 4 MiB of work in all.  Strings are SIZE bytes long plus their
+/* string FUNCTION SIZE [ROUNDS]: one memory or string function on regions
+ * of SIZE bytes (16, 256 or 4096), each call made at the start offsets 0 to
+ * 3 in turn, 4 MiB of work in each of ROUNDS rounds (default 1).  Strings are SIZE bytes long plus their
  * terminator; comparisons meet their one difference at the last byte and
  * strchr finds its byte there, so every call walks all SIZE bytes.
  * memmove moves overlapping regions, alternately up and down by 8 bytes. */
@@ -16,13 +16,16 @@ static int sign(int v) { return (v > 0) - (v < 0); }
 
 int main(int argc, char **argv)
 {
-    if (argc != 3)
-        usage("usage: string memcpy|memset|memmove|strlen|strchr|memcmp|strcmp SIZE\n");
+    if (argc != 3 && argc != 4)
+        usage("usage: string memcpy|memset|memmove|strlen|strchr|memcmp|strcmp SIZE [ROUNDS]\n");
     const char *f = argv[1];
     unsigned int size = to_number(argv[2]);
     if (size == 0 || size > MAX_SIZE)
         usage("string: SIZE must be 1 to 4096\n");
-    unsigned int calls = (1u << 20) / size; /* per offset */
+    unsigned int rounds = argc == 4 ? to_number(argv[3]) : 1;
+    if (rounds == 0 || rounds > 1024)
+        usage("string: ROUNDS must be 1 to 1024\n");
+    unsigned int calls = rounds * ((1u << 20) / size); /* per offset */
 
     /* The same text in both, a terminator after SIZE bytes at every offset's
      * reach; the last byte differs for the comparisons. */

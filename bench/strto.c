@@ -7,7 +7,7 @@
 
 #include "bench.h"
 
-enum { POOL = 1024, ROUNDS = 40 };
+enum { POOL = 1024, ROUNDS = 240 };
 
 static char text[POOL][24];
 static int base_of[POOL];

@@ -70,9 +70,11 @@ foreach(image IN LISTS TARN_IMAGES)
             ${TARN_STAGE_LIB}/${image}.map ${TARN_MAPS}/${image}.full.map
             ${TARN_MAPS}/${image}.declared ${TARN_MAPS}/${image}.exported
             ${TARN_IMAGE_FLAGS_common} ${TARN_IMAGE_FLAGS_${image}}
+    COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/image-record.sh ${TARN_STAGE_LIB}/${image}.map ${out}
     COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/image-size.sh ${image} ${full} ${out}
     DEPENDS ${objs} $<TARGET_OBJECTS:${objs}> ${CMAKE_SOURCE_DIR}/cmake/image.ld
-            ${CMAKE_SOURCE_DIR}/cmake/link-maps.sh ${TARN_HEADER_STAMP}
+            ${CMAKE_SOURCE_DIR}/cmake/link-maps.sh ${CMAKE_SOURCE_DIR}/cmake/image-record.sh
+            ${TARN_HEADER_STAMP}
     COMMAND_EXPAND_LISTS
     COMMENT "Linking image ${image}")
   add_custom_target(${image}_image ALL DEPENDS ${out})

@@ -3,16 +3,8 @@
 #ifndef _TARN_STDINT_H
 #define _TARN_STDINT_H
 
+#include <bits/intn.h>
 #include <bits/intptr.h>
-
-typedef signed char int8_t;
-typedef short int16_t;
-typedef int int32_t;
-typedef long long int64_t;
-typedef unsigned char uint8_t;
-typedef unsigned short uint16_t;
-typedef unsigned int uint32_t;
-typedef unsigned long long uint64_t;
 
 typedef signed char int_least8_t;
 typedef short int_least16_t;

@@ -77,6 +77,23 @@ long lrand48(void);
 void srand48(long seedval);
 unsigned short *seed48(unsigned short seed16v[3]);
 
+/* The environment (environ, in <unistd.h>).  setenv and putenv store heap
+ * copies, putenv's included; strings placed in the environment are never
+ * freed.  unsetenv removes every entry of the name.  getenv does not check
+ * its name; setenv and unsetenv refuse a null or empty name or one holding
+ * '=' (EINVAL), putenv a string without '='. */
+char *getenv(const char *name);
+int setenv(const char *name, const char *value, int overwrite);
+int putenv(char *string);
+int unsetenv(const char *name);
+int clearenv(void);
+
+/* Runs command with /bin/sh -c and returns its wait status (127 in the exit
+ * code when the shell could not run), or -1 with errno when no child could
+ * be made or waited for.  SIGINT and SIGQUIT are ignored and SIGCHLD is
+ * blocked in the caller meanwhile. */
+int system(const char *command);
+
 /* Sorting and searching.  qsort is a comb sort in place (not stable); both
  * call compar with the lower-indexed element (qsort) or the key (bsearch)
  * first. */

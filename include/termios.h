@@ -154,9 +154,8 @@ speed_t cfgetospeed(const struct termios *attributes);
 speed_t cfgetispeed(const struct termios *attributes);
 int cfsetospeed(struct termios *attributes, speed_t speed);
 int cfsetispeed(struct termios *attributes, speed_t speed);
-/* The terminal's foreground process group. */
-pid_t tcgetpgrp(int fd);
-int tcsetpgrp(int fd, pid_t group);
+/* tcgetpgrp and tcsetpgrp, the terminal's foreground process group, are
+ * declared in <unistd.h>, where programs look for them. */
 
 __TARN_END_DECLS
 

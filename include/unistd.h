@@ -35,7 +35,27 @@ pid_t setpgrp(void);
 pid_t getpgrp(void);
 pid_t setsid(void);
 pid_t getsid(pid_t pid);
+/* The foreground process group of the terminal open on fd. */
+pid_t tcgetpgrp(int fd);
+int tcsetpgrp(int fd, pid_t group);
 int execve(const char *path, char *const argv[], char *const envp[]);
+/* The exec family returns only on failure, with -1.  The list forms end
+ * their arguments with a null pointer (a null first argument is an empty
+ * list); execle and execlpe take the environment from the argument after
+ * it.  The p forms search PATH ("/bin:/usr/bin:." when unset) for a name
+ * without a slash and stop at E2BIG, ENOEXEC, ENOMEM or ETXTBSY; otherwise
+ * errno is that of the last attempt, or ENOENT when none was made. */
+int execv(const char *path, char *const argv[]);
+int execvp(const char *file, char *const argv[]);
+int execvpe(const char *file, char *const argv[], char *const envp[]);
+int execl(const char *path, const char *arg, ...);
+int execle(const char *path, const char *arg, ...);
+int execlp(const char *file, const char *arg, ...);
+int execlpe(const char *file, const char *arg, ...);
+/* Changes to / (unless nochdir) and points descriptors 0-2 at /dev/null
+ * (unless noclose), then forks: the caller ends with _exit(0) and the child
+ * returns setsid()'s result.  -1 when a step before that fails. */
+int daemon(int nochdir, int noclose);
 /* Returns 0 on success, not the new nice value. */
 int nice(int increment);
 int pause(void);
@@ -128,6 +148,15 @@ int getpagesize(void);
  * break lands exactly where asked. */
 int brk(void *end);
 void *sbrk(intptr_t increment);
+
+/* Options: arguments are scanned left to right, never reordered, and the
+ * scan stops at the first operand.  optind starts at 0; a call with optind
+ * 0 (or above argc), or with another argv or optstring, starts a new scan.
+ * Nothing is printed: opterr is offered for programs that set it, and
+ * nothing reads it. */
+extern int optind, optopt, opterr;
+extern char *optarg;
+int getopt(int argc, char *const argv[], const char *optstring);
 
 __TARN_END_DECLS
 

@@ -1,19 +1,26 @@
 /* memcpy(dst, src, n) and memset(dst, c, n), front to back.
  * Register convention: EAX = dst, EDX = src or c, ECX = n; returns dst.
- * Both preserve EBX, ESI, EDI, EBP and leave the direction flag clear.
+ * Both preserve EBX, ESI, EDI, EBP, clobber ECX and EDX, and leave the
+ * direction flag clear.
  *
  * memcpy: the bulk as four-byte units with rep movsl, then the n mod 4
  * remaining bytes.  No alignment step: the units start wherever dst and src
- * point.
+ * point.  Each unit is read before it is written and the runs go upward,
+ * so with dst below src an overlapping copy is still exact: memmove uses
+ * memcpy for that direction.
  *
- * memset: regions of 128 bytes or more are filled eight bytes per
- * instruction with the x87 store: the byte repeated eight times is loaded as
- * a double and stored over and over.  That is exact for every byte value:
- * such a pattern is never a signalling NaN (only 0xFF gives a NaN, a quiet
- * one, whose payload a load and store keep) nor a denormal, so the value
- * round-trips bit for bit and raises no exception.  The register stack is
- * empty at every call and is left empty.  The rest (or a short region) is
- * filled with rep stosl and rep stosb. */
+ * memset: four bytes per store throughout, the pattern being the byte times
+ * 0x01010101.  While 512 bytes or more remain, a block of 128 plain movl
+ * stores fills the last 512 of them, two base registers 256 bytes apart and
+ * one index (the remaining count) so every store has an 8-bit
+ * displacement: 130 instructions per 512 bytes, nearly the 128 iterations
+ * rep stosl would take.  The block exists for speed under emulation, where
+ * each rep stosl iteration is a separate step while plain stores run
+ * natively.  What is left at the front (n mod 512 bytes) goes with
+ * rep stosl and rep stosb, which is also all that short fills do.  No
+ * alignment step and no order assumed: memset's result is the same bytes
+ * whichever way they are written.  No floating-point or vector register is
+ * touched, here or anywhere in the library. */
 
 	.text
 	.globl	memcpy
@@ -38,50 +45,39 @@ memcpy:
 	.type	memset,@function
 memset:
 	pushl	%edi
+	pushl	%eax			/* dst, the result */
 	movl	%eax, %edi
-	movzbl	%dl, %edx
-	imull	$0x01010101, %edx, %edx	/* the byte in all four lanes */
-	cmpl	$128, %ecx
-	jb	.Lwords
-	pushl	%edx
-	pushl	%edx
-	fldl	(%esp)			/* the byte in all eight lanes */
-	popl	%edx
-	popl	%edx
-	pushl	%ecx
-	shrl	$7, %ecx		/* blocks of 128 bytes */
-.Lblock:
-	fstl	0(%edi)
-	fstl	8(%edi)
-	fstl	16(%edi)
-	fstl	24(%edi)
-	fstl	32(%edi)
-	fstl	40(%edi)
-	fstl	48(%edi)
-	fstl	56(%edi)
-	fstl	64(%edi)
-	fstl	72(%edi)
-	fstl	80(%edi)
-	fstl	88(%edi)
-	fstl	96(%edi)
-	fstl	104(%edi)
-	fstl	112(%edi)
-	fstl	120(%edi)
+	movzbl	%dl, %eax
+	imull	$0x01010101, %eax, %eax	/* the byte in all four lanes */
+	cmpl	$512, %ecx
+	jb	.Lrest
+	/* ECX = bytes left - 512: the block at dst + ECX is filled through
+	 * EDI = dst + 128 (its first half) and EDX = dst + 384 (its second),
+	 * displacements -128 to 124 from each. */
+	subl	$512, %ecx
 	subl	$-128, %edi
-	decl	%ecx
-	jnz	.Lblock
-	fstp	%st(0)
-	popl	%ecx
-	andl	$127, %ecx
-.Lwords:
-	xchgl	%eax, %edx		/* EAX = pattern, EDX = dst */
-	pushl	%ecx
+	leal	256(%edi), %edx
+.Lblock:
+	.set	.Ld, -128
+	.rept	64
+	movl	%eax, .Ld(%edi,%ecx)
+	movl	%eax, .Ld(%edx,%ecx)
+	.set	.Ld, .Ld + 4
+	.endr
+	subl	$512, %ecx
+	jae	.Lblock
+	/* ECX = (n mod 512) - 512, so its low nine bits are the bytes left at
+	 * the front. */
+	addl	$-128, %edi
+	andl	$511, %ecx
+.Lrest:
+	movl	%ecx, %edx
 	shrl	$2, %ecx
 	rep stosl
-	popl	%ecx
+	movl	%edx, %ecx
 	andl	$3, %ecx
 	rep stosb
-	movl	%edx, %eax
+	popl	%eax
 	popl	%edi
 	ret
 	.size	memset, .-memset

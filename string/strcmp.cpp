@@ -1,13 +1,9 @@
-// strcmp: the first differing byte decides, as an unsigned difference.
+// strcmp: the first differing byte decides, as an unsigned difference.  No
+// string is as long as the address space, so a limit of SIZE_MAX bytes
+// never cuts a comparison short.
 #include <string.h>
 
 extern "C" int strcmp(const char *s1, const char *s2)
 {
-    auto *a = reinterpret_cast<const unsigned char *>(s1);
-    auto *b = reinterpret_cast<const unsigned char *>(s2);
-    for (;; ++a, ++b) {
-        const unsigned x = *a;
-        if (x != *b || x == 0)
-            return static_cast<int>(x) - *b;
-    }
+    return strncmp(s1, s2, ~size_t{0});
 }

@@ -1,13 +1,12 @@
 // strrchr: the last byte equal to the low byte of c; the terminator does not
-// take part, so strrchr(s, 0) is null.
+// take part, so strrchr(s, 0) is null.  Finds the end, then scans back.
 #include <string.h>
+
+#include "string/string_scan.h"
 
 extern "C" char *strrchr(const char *s, int c)
 {
-    const auto ch = static_cast<char>(c);
-    const char *found = nullptr;
-    for (; *s; ++s)
-        if (*s == ch)
-            found = s;
-    return const_cast<char *>(found);
+    if (static_cast<unsigned char>(c) == 0)
+        return nullptr;
+    return static_cast<char *>(const_cast<void *>(string_scan::last_byte(s, c, strlen(s))));
 }

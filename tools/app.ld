@@ -24,5 +24,8 @@ SECTIONS
      * program with no data of its own (an empty segment would sit at 0). */
     .data : { *(.data .data.*) LONG(0) } :data
     .bss : { *(.bss .bss.*) *(COMMON) } :data
+    /* The record of the image build the program was linked against, read by
+     * tarn-check and tarn-run; it takes no room in memory. */
+    .note.tarn.image 0 : { KEEP(*(.note.tarn.image)) }
     /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) }
 }

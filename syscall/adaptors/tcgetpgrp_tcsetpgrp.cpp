@@ -2,6 +2,7 @@
 // the kernel reads and writes through a pointer.
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 extern "C" pid_t tcgetpgrp(int fd)
 {

@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <getopt.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -17,13 +18,6 @@
 
 static char buf[32];
 
-static int same(const char *a, const char *b)
-{
-    while (*a && *a == *b)
-        a++, b++;
-    return *a == *b;
-}
-
 /* snprintf into a 16-byte buffer: the result, errno when it is -1, and the
  * stored prefix. */
 static void check_format(int line, int want, const char *prefix, const char *format, ...)
@@ -34,7 +28,7 @@ static void check_format(int line, int want, const char *prefix, const char *for
     errno = 0;
     int got = vsnprintf(buf, 16, format, ap);
     va_end(ap);
-    int ok = got == want && (want >= 0 || errno == EOVERFLOW) && same(buf, prefix);
+    int ok = got == want && (want >= 0 || errno == EOVERFLOW) && check_same_string(buf, prefix);
     ok = ok && buf[16] == '#';
     check_report(ok, format, __FILE__, line);
 }
@@ -284,7 +278,7 @@ static void lines(void)
     CHECK(fgets(line, -5, f) == line);
     CHECK(line[0] == 0 && line[1] == '#');
     CHECK(fgets(line, 4, f) == line);
-    CHECK(same(line, "xy"));
+    CHECK_STR(line, "xy");
     close(p[0]);
 }
 
@@ -314,6 +308,44 @@ static void shared_memory(void)
     CHECK_EQ(stat("/dev/x", &st) == 0, existed);
 }
 
+/* An argv of 10,000 entries: options, option arguments, an unknown letter,
+ * a long option and operands, scanned to the end without permutation. */
+static void long_argv(void)
+{
+    enum { ENTRIES = 10000 };
+    static char *argv[ENTRIES + 1];
+    static char cluster[] = "-ab", value[] = "-cv", unknown[] = "-z", operand[] = "x",
+                verbose[] = "--verbose";
+    argv[0] = operand;
+    for (int i = 1; i < ENTRIES - 1; i++)
+        argv[i] = i % 4 == 1 ? cluster : i % 4 == 2 ? value : i % 4 == 3 ? unknown : verbose;
+    argv[ENTRIES - 1] = operand;
+    static const struct option longs[] = {{"verbose", no_argument, 0, 'V'}, {0, 0, 0, 0}};
+    unsigned counts[4] = {0, 0, 0, 0}, others = 0;
+    int c;
+    optind = 0;
+    while ((c = getopt_long(ENTRIES, argv, "abc:", longs, 0)) != -1) {
+        if (c == 'a' || c == 'b')
+            counts[0]++;
+        else if (c == 'c')
+            counts[1] += optarg && optarg[0] == 'v' && optarg[1] == 0;
+        else if (c == '?')
+            counts[2]++;
+        else if (c == 'V')
+            counts[3]++;
+        else
+            others++;
+    }
+    /* 9,998 option entries in turn (2,500, 2,500, 2,499 and 2,499 of the
+     * four kinds); the last entry is an operand, where the scan stops. */
+    CHECK_EQ(counts[0], 2 * 2500);
+    CHECK_EQ(counts[1], 2500);
+    CHECK_EQ(counts[2], 2499);
+    CHECK_EQ(counts[3], 2499);
+    CHECK_EQ(others, 0);
+    CHECK_EQ(optind, ENTRIES - 1);
+}
+
 int main(void)
 {
     formats();
@@ -324,5 +356,6 @@ int main(void)
     gzip_data();
     lines();
     shared_memory();
+    long_argv();
     return check_done();
 }

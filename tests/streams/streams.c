@@ -106,7 +106,7 @@ static void check_mode(const struct mode_case *c)
         char kept[32];
         CHECK(f == NULL);
         CHECK_EQ(errno, EEXIST);
-        CHECK(get_file(kept, sizeof kept) == 10 && check_same_bytes(kept, "0123456789", 10));
+        CHECK_BYTES(kept, get_file(kept, sizeof kept), "0123456789", 10);
         return;
     }
     if (!CHECK(f != NULL))

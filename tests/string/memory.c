@@ -35,8 +35,8 @@ static void copy_and_fill(void)
                 if (!CHECK(r == area + off) || !CHECK_MEM(area, model, 64))
                     return;
             }
-    /* Every byte value, at lengths on both sides of the 128 bytes from
-     * which memset changes method, and ints with more than a byte set. */
+    /* Every byte value, at lengths short and long, and ints with more than
+     * a byte set. */
     static const size_t lengths[] = {0, 1, 3, 4, 5, 31, 127, 128, 129, 131, 255, 256, 259, 300};
     static const int wide[] = {0x141, -1, 0xFF00, -256};
     for (int v = -(int)COUNT(wide); v < 256; ++v) {
@@ -68,9 +68,9 @@ static unsigned short fpu_status(void)
     return sw;
 }
 
-/* The x87 register stack that long fills use is left as it was found: the
- * same top, no exception or stack-fault flag raised, and floating point
- * still works after many calls. */
+/* memset leaves a program's x87 state as it was found: the same top, no
+ * exception or stack-fault flag raised, and floating point still works
+ * after many calls. */
 static void fill_leaves_fpu_alone(void)
 {
     const unsigned short before = fpu_status();
