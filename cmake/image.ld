@@ -2,7 +2,9 @@
  * Code starts at 0x06000200 right after the headers; the entry stub first,
  * then the system-call entries and the stub table, which must stand at the
  * same addresses in both images.  Data lives at a fixed address too, so the
- * two images share their data layout whatever their code sizes. */
+ * two images share their data layout whatever their code sizes: 0x06100000
+ * leaves code and read-only data a full MiB of addresses to grow into (the
+ * gap costs no file space), and the link fails if they ever reach it. */
 OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(image_entry)
@@ -15,7 +17,7 @@ PHDRS
 }
 
 HIDDEN(TARN_BASE = 0x06000000);
-HIDDEN(TARN_DATA = 0x06020000);
+HIDDEN(TARN_DATA = 0x06100000);
 
 SECTIONS
 {
