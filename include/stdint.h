@@ -91,12 +91,21 @@ typedef unsigned long long uintmax_t;
 #define INT8_C(c)    c
 #define INT16_C(c)   c
 #define INT32_C(c)   c
-#define INT64_C(c)   c ## LL
 #define UINT8_C(c)   c
 #define UINT16_C(c)  c
 #define UINT32_C(c)  c ## U
+#if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || \
+    (defined(__cplusplus) && __cplusplus >= 201103L)
+#define INT64_C(c)   c ## LL
 #define UINT64_C(c)  c ## ULL
-#define INTMAX_C(c)  c ## LL
-#define UINTMAX_C(c) c ## ULL
+#else
+/* C89 and C++98 have no long long constant of their own: the suffix written
+ * here, not pasted onto the caller's digits, keeps -pedantic quiet, and the
+ * sum is still usable in #if. */
+#define INT64_C(c)   (c + 0LL)
+#define UINT64_C(c)  (c + 0ULL)
+#endif
+#define INTMAX_C(c)  INT64_C(c)
+#define UINTMAX_C(c) UINT64_C(c)
 
 #endif

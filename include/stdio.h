@@ -136,27 +136,27 @@ off_t lseek(int fd, off_t offset, int whence);
 __TARN_END_DECLS
 
 /* The rest of the stream interface is compiled into the caller. */
-static inline int fileno(FILE *stream) { return (int)(unsigned long)stream - 1; }
-static inline FILE *fdopen(int fd, const char *mode) { (void)mode; return (FILE *)(unsigned long)(fd + 1); }
-static inline int fclose(FILE *stream) { return close(fileno(stream)); }
-static inline int fseek(FILE *stream, long offset, int whence)
+static __inline__ int fileno(FILE *stream) { return (int)(unsigned long)stream - 1; }
+static __inline__ FILE *fdopen(int fd, const char *mode) { (void)mode; return (FILE *)(unsigned long)(fd + 1); }
+static __inline__ int fclose(FILE *stream) { return close(fileno(stream)); }
+static __inline__ int fseek(FILE *stream, long offset, int whence)
 {
     return lseek(fileno(stream), (off_t)offset, whence) == -1 ? -1 : 0;
 }
-static inline long ftell(FILE *stream) { return (long)lseek(fileno(stream), 0, SEEK_CUR); }
-static inline int fseeko(FILE *stream, off_t offset, int whence)
+static __inline__ long ftell(FILE *stream) { return (long)lseek(fileno(stream), 0, SEEK_CUR); }
+static __inline__ int fseeko(FILE *stream, off_t offset, int whence)
 {
     return lseek(fileno(stream), offset, whence) == -1 ? -1 : 0;
 }
-static inline off_t ftello(FILE *stream) { return lseek(fileno(stream), 0, SEEK_CUR); }
+static __inline__ off_t ftello(FILE *stream) { return lseek(fileno(stream), 0, SEEK_CUR); }
 /* There is no error indicator to clear but errno, which rewind leaves alone
  * so that a caller who cleared it first can see a failure. */
-static inline void rewind(FILE *stream) { (void)fseeko(stream, 0, SEEK_SET); }
-static inline int fflush(FILE *stream) { (void)stream; return 0; }
+static __inline__ void rewind(FILE *stream) { (void)fseeko(stream, 0, SEEK_SET); }
+static __inline__ int fflush(FILE *stream) { (void)stream; return 0; }
 /* errno itself: callers clear it before the operation they want to judge. */
-static inline int ferror(FILE *stream) { (void)stream; return errno; }
-static inline int getc(FILE *stream) { return fgetc(stream); }
-static inline int getchar(void) { return fgetc(stdin); }
-static inline int putc(int c, FILE *stream) { return fputc(c, stream); }
+static __inline__ int ferror(FILE *stream) { (void)stream; return errno; }
+static __inline__ int getc(FILE *stream) { return fgetc(stream); }
+static __inline__ int getchar(void) { return fgetc(stdin); }
+static __inline__ int putc(int c, FILE *stream) { return fputc(c, stream); }
 
 #endif

@@ -15,9 +15,11 @@
 
 #define __TARN_NORETURN __attribute__((__noreturn__))
 
+/* g++'s own null pointer constant: nullptr does not exist before C++11, and
+ * __null is what g++ warns about when it is passed as an integer. */
 #ifndef NULL
 #ifdef __cplusplus
-#define NULL nullptr
+#define NULL __null
 #else
 #define NULL ((void *)0)
 #endif

@@ -103,11 +103,12 @@ struct sockaddr_in6 {
 	uint32_t sin6_scope_id;
 };
 
-/* Byte order conversions: the host is little-endian, so each swaps. */
-static inline uint16_t htons(uint16_t value) { return __builtin_bswap16(value); }
-static inline uint16_t ntohs(uint16_t value) { return __builtin_bswap16(value); }
-static inline uint32_t htonl(uint32_t value) { return __builtin_bswap32(value); }
-static inline uint32_t ntohl(uint32_t value) { return __builtin_bswap32(value); }
+/* Byte order conversions: the host is little-endian, so each swaps.
+ * (__inline__, not inline, which C89 does not know.) */
+static __inline__ uint16_t htons(uint16_t value) { return __builtin_bswap16(value); }
+static __inline__ uint16_t ntohs(uint16_t value) { return __builtin_bswap16(value); }
+static __inline__ uint32_t htonl(uint32_t value) { return __builtin_bswap32(value); }
+static __inline__ uint32_t ntohl(uint32_t value) { return __builtin_bswap32(value); }
 
 __TARN_BEGIN_DECLS
 

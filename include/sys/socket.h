@@ -160,8 +160,8 @@ struct ucred {
 
 /* The control message after cmsg, or a null pointer when cmsg is the last
  * whole one in the buffer. */
-static inline struct cmsghdr *__tarn_cmsg_next(const struct msghdr *msg,
-					       const struct cmsghdr *cmsg)
+static __inline__ struct cmsghdr *__tarn_cmsg_next(const struct msghdr *msg,
+						   const struct cmsghdr *cmsg)
 {
 	const char *end = (const char *)msg->msg_control + msg->msg_controllen;
 	const char *next;
