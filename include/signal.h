@@ -132,14 +132,50 @@ typedef struct {
 #define si_fd      __fields.__poll.__fd
 
 /* si_code values for signals sent by a process or the kernel. */
-#define SI_USER    0
-#define SI_KERNEL  0x80
-#define SI_QUEUE   (-1)
-#define SI_TIMER   (-2)
-#define SI_MESGQ   (-3)
-#define SI_ASYNCIO (-4)
-#define SI_SIGIO   (-5)
-#define SI_TKILL   (-6)
+#define SI_USER     0
+#define SI_KERNEL   0x80
+#define SI_QUEUE    (-1)
+#define SI_TIMER    (-2)
+#define SI_MESGQ    (-3)
+#define SI_ASYNCIO  (-4)
+#define SI_SIGIO    (-5)
+#define SI_TKILL    (-6)
+#define SI_DETHREAD (-7)
+#define SI_ASYNCNL  (-60)
+/* si_code of SIGILL */
+#define ILL_ILLOPC 1
+#define ILL_ILLOPN 2
+#define ILL_ILLADR 3
+#define ILL_ILLTRP 4
+#define ILL_PRVOPC 5
+#define ILL_PRVREG 6
+#define ILL_COPROC 7
+#define ILL_BADSTK 8
+/* si_code of SIGFPE */
+#define FPE_INTDIV 1
+#define FPE_INTOVF 2
+#define FPE_FLTDIV 3
+#define FPE_FLTOVF 4
+#define FPE_FLTUND 5
+#define FPE_FLTRES 6
+#define FPE_FLTINV 7
+#define FPE_FLTSUB 8
+/* si_code of SIGSEGV */
+#define SEGV_MAPERR 1
+#define SEGV_ACCERR 2
+#define SEGV_BNDERR 3
+#define SEGV_PKUERR 4
+/* si_code of SIGBUS */
+#define BUS_ADRALN    1
+#define BUS_ADRERR    2
+#define BUS_OBJERR    3
+#define BUS_MCEERR_AR 4
+#define BUS_MCEERR_AO 5
+/* si_code of SIGTRAP */
+#define TRAP_BRKPT  1
+#define TRAP_TRACE  2
+#define TRAP_BRANCH 3
+#define TRAP_HWBKPT 4
 /* si_code of SIGCHLD */
 #define CLD_EXITED    1
 #define CLD_KILLED    2
@@ -147,6 +183,27 @@ typedef struct {
 #define CLD_TRAPPED   4
 #define CLD_STOPPED   5
 #define CLD_CONTINUED 6
+/* si_code of SIGPOLL */
+#define POLL_IN  1
+#define POLL_OUT 2
+#define POLL_MSG 3
+#define POLL_ERR 4
+#define POLL_PRI 5
+#define POLL_HUP 6
+
+/* An alternate stack for handlers installed with SA_ONSTACK: the kernel's
+ * i386 record and sizes.  A stack smaller than MINSIGSTKSZ is refused
+ * (ENOMEM); SIGSTKSZ is enough for a handler of ordinary size. */
+typedef struct {
+	void *ss_sp;
+	int ss_flags;
+	size_t ss_size;
+} stack_t;
+#define SS_ONSTACK    1
+#define SS_DISABLE    2
+#define SS_AUTODISARM (1U << 31)
+#define MINSIGSTKSZ   2048
+#define SIGSTKSZ      8192
 
 /* The kernel's i386 record of rt_sigaction, 20 bytes.  With SA_SIGINFO the
  * first word holds the three-argument handler.  A handler's arguments are
@@ -190,6 +247,21 @@ int sigsuspend(const sigset_t *mask);
  * info is not null; -1 with EAGAIN when the time ran out. */
 int sigtimedwait(const sigset_t *set, siginfo_t *info, const struct timespec *timeout);
 int sigwaitinfo(const sigset_t *set, siginfo_t *info);
+/* Takes a pending signal of set into *signal and returns 0, waiting as long
+ * as it takes (handlers of other signals do not end the wait); an error
+ * number (EINVAL) when the kernel refuses, errno untouched. */
+int sigwait(const sigset_t *set, int *signal);
+/* Sends signal with value, which a handler installed with SA_SIGINFO (or
+ * sigwaitinfo) finds in si_value, with si_code SI_QUEUE. */
+int sigqueue(pid_t pid, int signal, const union sigval value);
+/* Sets the alternate stack (unless stack is null) and reads the one before
+ * (unless old_stack is null); SS_ONSTACK in ss_flags while a handler runs on it. */
+int sigaltstack(const stack_t *stack, stack_t *old_stack);
+
+/* Writes "s: description" (just the description when s is null or empty)
+ * and a newline to standard error, as strsignal describes signal; errno is
+ * left as it was. */
+void psignal(int signal, const char *s);
 
 /* The simple installers return the previous handler, or SIG_ERR.
  * bsd_signal: the handler stays installed and interrupted calls restart.

@@ -47,6 +47,9 @@ int sys_rt_sigprocmask(int how, const sigset_t *set, sigset_t *old_set,
 /* info points at the kernel's 128-byte siginfo record. */
 int sys_rt_sigtimedwait(const sigset_t *set, void *info,
 			const struct timespec *timeout, size_t sigset_size);
+/* Queues signal for the process pid with the 128-byte siginfo record at
+ * info, which must say SI_QUEUE (or another negative code) as its si_code. */
+int sys_rt_sigqueueinfo(pid_t pid, int signal, const void *info);
 
 /* Returns the new break, or the old one when the request is refused. */
 unsigned long sys_brk(unsigned long end);
