@@ -15,7 +15,16 @@
 #include <errno.h>
 
 #define EOF (-1)
+/* Streams keep no buffer: these are for programs that size their own. */
 #define BUFSIZ 8192
+#define FILENAME_MAX 4096
+/* Every descriptor is a stream, so as many are open as the descriptor limit
+ * allows; this is the number every system guarantees. */
+#define FOPEN_MAX 16
+/* setvbuf's modes */
+#define _IOFBF 0
+#define _IOLBF 1
+#define _IONBF 2
 
 typedef struct __tarn_stream FILE;
 
@@ -43,6 +52,11 @@ int fputc(int c, FILE *stream);
 int fputs(const char *s, FILE *stream);
 int puts(const char *s);
 int putchar(int c);
+/* Accepted for programs that ask: every stream is unbuffered already, and
+ * stays so.  setvbuf fails (-1, EINVAL) only for a mode other than _IOFBF,
+ * _IOLBF and _IONBF; the buffer is never used. */
+int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
+void setbuf(FILE *stream, char *buffer);
 
 /* Formatted output.  Integers, characters and strings only: no floating
  * point, no locale.  Beyond the usual directives:

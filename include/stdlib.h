@@ -7,6 +7,7 @@
 
 #define EXIT_SUCCESS 0
 #define EXIT_FAILURE 1
+#define RAND_MAX 2147483647
 
 typedef struct { int quot, rem; } div_t;
 typedef struct { long quot, rem; } ldiv_t;
@@ -24,6 +25,8 @@ int on_exit(void (*fn)(int status, void *arg), void *arg);
 /* Ends the process with SIGABRT (unblocked first); if that returns, because
  * SIGABRT is ignored or caught, with status 255.  No exit handler runs. */
 __TARN_NORETURN void abort(void);
+/* Ends the process at once, as _exit does: no exit handler runs. */
+__TARN_NORETURN void _Exit(int status);
 
 /* The heap: blocks are 16-byte aligned.  malloc(0) and a zero calloc
  * product give null without touching errno; requests too large to
@@ -76,6 +79,11 @@ long mrand48(void);
 long lrand48(void);
 void srand48(long seedval);
 unsigned short *seed48(unsigned short seed16v[3]);
+/* ISO C's generator: the same 48-bit generator on a state of its own (set
+ * as srand48 sets it, to seed 1 before any srand), so rand and the 48-bit
+ * functions never disturb each other.  Values from 0 to RAND_MAX. */
+int rand(void);
+void srand(unsigned int seed);
 
 /* The environment (environ, in <unistd.h>).  setenv and putenv store heap
  * copies, putenv's included; strings placed in the environment are never

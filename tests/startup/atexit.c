@@ -1,7 +1,7 @@
 /* atexit and on_exit: handlers run newest first when exit() is called, one
  * registered twice runs twice, on_exit's handler gets the status and its
  * argument, a handler registered while exit() runs is not run, and with no
- * memory left registering fails and changes nothing. */
+ * memory left registering fails and changes nothing.  _Exit runs none. */
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +82,14 @@ static void registers_without_memory(void)
         put("X");
 }
 
+/* _Exit ends the process there and then: no handler runs. */
+static void exits_at_once(void)
+{
+    if (atexit(a) || on_exit(with_status, "S"))
+        _exit(100);
+    _Exit(7);
+}
+
 int main(void)
 {
     char got[16];
@@ -92,5 +100,7 @@ int main(void)
     n = run(registers_without_memory, got, sizeof got);
     CHECK_EQ(n, 1);
     CHECK(n == 1 && got[0] == 'A');
+
+    CHECK_EQ(run(exits_at_once, got, sizeof got), 0);
     return check_done();
 }
