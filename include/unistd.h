@@ -9,6 +9,11 @@
 #include <bits/intptr.h>
 #include <bits/seek.h>
 
+/* The edition of POSIX whose interfaces programs may look for here. */
+#define _POSIX_VERSION 200809L
+/* The c_cc value that turns a terminal's special character off. */
+#define _POSIX_VDISABLE '\0'
+
 #define STDIN_FILENO  0
 #define STDOUT_FILENO 1
 #define STDERR_FILENO 2
@@ -132,15 +137,69 @@ int getdomainname(char *name, size_t length);
 int setdomainname(const char *name, size_t length);
 
 /* Configuration at run time.  sysconf knows the names below; any other
- * gives -1 with EINVAL. */
+ * gives -1 with EINVAL.  A limit the system does not fix (an unlimited
+ * resource limit) is -1 with errno untouched.  _SC_CHILD_MAX,
+ * _SC_OPEN_MAX, _SC_STREAM_MAX (every descriptor can be a stream) and
+ * _SC_SIGQUEUE_MAX are the soft resource limits; the processor counts come
+ * from /sys, the memory pages from sysinfo. */
 #define _SC_ARG_MAX           0
+#define _SC_CHILD_MAX         1
 #define _SC_CLK_TCK           2
+#define _SC_NGROUPS_MAX       3
 #define _SC_OPEN_MAX          4
+#define _SC_STREAM_MAX        5
+#define _SC_TZNAME_MAX        6
+#define _SC_VERSION           29
 #define _SC_PAGESIZE          30
 #define _SC_PAGE_SIZE         _SC_PAGESIZE
+#define _SC_RTSIG_MAX         31
+#define _SC_SIGQUEUE_MAX      34
+#define _SC_LINE_MAX          43
+#define _SC_IOV_MAX           60
+#define _SC_UIO_MAXIOV        _SC_IOV_MAX
+#define _SC_GETGR_R_SIZE_MAX  69
+#define _SC_GETPW_R_SIZE_MAX  70
+#define _SC_LOGIN_NAME_MAX    71
+#define _SC_TTY_NAME_MAX      72
+#define _SC_NPROCESSORS_CONF  83
 #define _SC_NPROCESSORS_ONLN  84
+#define _SC_PHYS_PAGES        85
+#define _SC_AVPHYS_PAGES      86
+#define _SC_MONOTONIC_CLOCK   149
+#define _SC_SYMLOOP_MAX       173
+#define _SC_HOST_NAME_MAX     180
 long sysconf(int name);
 int getpagesize(void);
+
+/* Limits of a file's file system, read with statfs: _PC_NAME_MAX from the
+ * kernel's record, _PC_LINK_MAX from the kind of file system (127 for one
+ * not known here), the transfer sizes from its block size; the rest are
+ * the kernel's own.  -1 with errno untouched where there is no fixed
+ * limit or no support (_PC_SYMLINK_MAX, _PC_SYNC_IO, ...); -1 with the
+ * error of statfs, or EINVAL for an unknown name. */
+#define _PC_LINK_MAX           0
+#define _PC_MAX_CANON          1
+#define _PC_MAX_INPUT          2
+#define _PC_NAME_MAX           3
+#define _PC_PATH_MAX           4
+#define _PC_PIPE_BUF           5
+#define _PC_CHOWN_RESTRICTED   6
+#define _PC_NO_TRUNC           7
+#define _PC_VDISABLE           8
+#define _PC_SYNC_IO            9
+#define _PC_ASYNC_IO           10
+#define _PC_PRIO_IO            11
+#define _PC_SOCK_MAXBUF        12
+#define _PC_FILESIZEBITS       13
+#define _PC_REC_INCR_XFER_SIZE 14
+#define _PC_REC_MAX_XFER_SIZE  15
+#define _PC_REC_MIN_XFER_SIZE  16
+#define _PC_REC_XFER_ALIGN     17
+#define _PC_ALLOC_SIZE_MIN     18
+#define _PC_SYMLINK_MAX        19
+#define _PC_2_SYMLINKS         20
+long pathconf(const char *path, int name);
+long fpathconf(int fd, int name);
 
 /* The program break.  brk fails with -1 and leaves errno alone when the
  * kernel refuses.  sbrk hands out space from the break rounded up to 32

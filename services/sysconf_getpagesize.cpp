@@ -1,9 +1,11 @@
 // sysconf(), getpagesize(): what a program may ask about the system it runs
-// on, from the auxiliary vector, the resource limits and /sys.
+// on, from the auxiliary vector, the resource limits, sysinfo and /sys.
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #include <tarn.h>
 #include <unistd.h>
 
@@ -15,12 +17,13 @@ constexpr long USER_HZ = 100;
 // limit, and never less than this.
 constexpr long ARG_MAX_FLOOR = 131072;
 
-// "0-3,6,8-9": the online processors as a list of ranges.  A system where
-// the list cannot be read still runs this program on one processor.
-long online_processors()
+// "0-3,6,8-9": the processors of a list in /sys/devices/system/cpu as
+// ranges.  A system where the list cannot be read still runs this program
+// on one processor.
+long processors(const char *list)
 {
     char text[256];
-    int fd = open("/sys/devices/system/cpu/online", O_RDONLY | O_CLOEXEC);
+    int fd = open(list, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return 1;
     ssize_t n = read(fd, text, sizeof text - 1);
@@ -48,6 +51,25 @@ long online_processors()
     return count ? count : 1;
 }
 
+// A soft resource limit; RLIM_INFINITY reads as -1, no fixed limit.
+long soft_limit(int resource)
+{
+    struct rlimit limit;
+    return getrlimit(resource, &limit) == 0 ? static_cast<long>(limit.rlim_cur) : -1;
+}
+
+// Pages of memory in all, or free now, as the kernel counts them.
+long memory_pages(bool free_only)
+{
+    struct sysinfo info;
+    if (sysinfo(&info) != 0)
+        return -1;
+    const unsigned long long pages =
+        static_cast<unsigned long long>(free_only ? info.freeram : info.totalram) * info.mem_unit /
+        static_cast<unsigned>(getpagesize());
+    return pages > LONG_MAX ? LONG_MAX : static_cast<long>(pages);
+}
+
 } // namespace
 
 extern "C" int getpagesize(void)
@@ -64,6 +86,7 @@ extern "C" long sysconf(int name)
         return getpagesize();
     case _SC_CLK_TCK:
         return USER_HZ;
+    case _SC_STREAM_MAX:
     case _SC_OPEN_MAX:
         // No limit (RLIM_INFINITY) reads as -1: indeterminate.
         return getrlimit(RLIMIT_NOFILE, &limit) == 0 ? static_cast<long>(limit.rlim_cur) : -1;
@@ -72,7 +95,44 @@ extern "C" long sysconf(int name)
             return static_cast<long>(limit.rlim_cur / 4);
         return ARG_MAX_FLOOR;
     case _SC_NPROCESSORS_ONLN:
-        return online_processors();
+        return processors("/sys/devices/system/cpu/online");
+    // Those that may come online, which per-processor tables must allow for.
+    case _SC_NPROCESSORS_CONF:
+        return processors("/sys/devices/system/cpu/possible");
+    case _SC_PHYS_PAGES:
+        return memory_pages(false);
+    case _SC_AVPHYS_PAGES:
+        return memory_pages(true);
+    case _SC_CHILD_MAX:
+        return soft_limit(RLIMIT_NPROC);
+    case _SC_SIGQUEUE_MAX:
+        return soft_limit(RLIMIT_SIGPENDING);
+    case _SC_NGROUPS_MAX:
+        return NGROUPS_MAX;
+    case _SC_HOST_NAME_MAX:
+        return HOST_NAME_MAX;
+    case _SC_LOGIN_NAME_MAX:
+        return LOGIN_NAME_MAX;
+    case _SC_TTY_NAME_MAX:
+        return TTY_NAME_MAX;
+    case _SC_LINE_MAX:
+        return LINE_MAX;
+    case _SC_SYMLOOP_MAX:
+        return SYMLOOP_MAX;
+    case _SC_IOV_MAX:
+        return IOV_MAX;
+    case _SC_RTSIG_MAX:
+        return RTSIG_MAX;
+    // A size to start the reentrant user-database calls with.
+    case _SC_GETPW_R_SIZE_MAX:
+    case _SC_GETGR_R_SIZE_MAX:
+        return 1024;
+    case _SC_VERSION:
+    case _SC_MONOTONIC_CLOCK:
+        return _POSIX_VERSION;
+    // Time-zone names have no length of their own here.
+    case _SC_TZNAME_MAX:
+        return -1;
     default:
         errno = EINVAL;
         return -1;
