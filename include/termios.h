@@ -138,6 +138,17 @@ struct termios {
 #define TCSADRAIN 1
 #define TCSAFLUSH 2
 
+/* tcflush's queues */
+#define TCIFLUSH  0
+#define TCOFLUSH  1
+#define TCIOFLUSH 2
+
+/* tcflow's actions: suspend or resume output, send STOP or START */
+#define TCOOFF 0
+#define TCOON  1
+#define TCIOFF 2
+#define TCION  3
+
 __TARN_BEGIN_DECLS
 
 int tcgetattr(int fd, struct termios *attributes);
@@ -154,6 +165,17 @@ speed_t cfgetospeed(const struct termios *attributes);
 speed_t cfgetispeed(const struct termios *attributes);
 int cfsetospeed(struct termios *attributes, speed_t speed);
 int cfsetispeed(struct termios *attributes, speed_t speed);
+/* Line control, each one ioctl: tcflush drops input not yet read, output
+ * not yet sent, or both; tcdrain waits until the output has gone out;
+ * tcflow suspends or resumes output or input; tcsendbreak sends a break of
+ * the kernel's standard length whatever the duration. */
+int tcflush(int fd, int queue);
+int tcdrain(int fd);
+int tcflow(int fd, int action);
+int tcsendbreak(int fd, int duration);
+/* The session of the terminal open on fd, when it is the caller's
+ * controlling terminal (else -1 with ENOTTY). */
+pid_t tcgetsid(int fd);
 /* tcgetpgrp and tcsetpgrp, the terminal's foreground process group, are
  * declared in <unistd.h>, where programs look for them. */
 

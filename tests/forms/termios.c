@@ -1,8 +1,9 @@
 /* The terminal attribute functions on a pseudo-terminal: attributes set are
- * the attributes read back, raw mode clears exactly its bits, and the
- * foreground process group of a controlling terminal. */
+ * the attributes read back, raw mode clears exactly its bits, line control,
+ * and the foreground process group and session of a controlling terminal. */
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/ioctl.h>
@@ -90,6 +91,32 @@ int main(void)
     CHECK(tcsetattr(slave, -1, &t) == -1 && errno == EINVAL);
     CHECK(tcgetattr(slave, &after) == 0 && after.c_lflag == before.c_lflag);
 
+    /* tcflow: output stopped, nothing goes out (a non-blocking write finds
+     * no room); resumed, it flows again. */
+    CHECK_EQ(fcntl(slave, F_SETFL, O_NONBLOCK), 0);
+    CHECK_EQ(tcflow(slave, TCOOFF), 0);
+    errno = 0;
+    CHECK(write(slave, "o", 1) == -1 && errno == EAGAIN);
+    CHECK_EQ(tcflow(slave, TCOON), 0);
+    CHECK(write(slave, "o", 1) == 1 && read(master, &c, 1) == 1 && c == 'o');
+    CHECK_EQ(tcdrain(slave), 0);
+    CHECK_EQ(tcsendbreak(slave, 0), 0);
+    CHECK_EQ(tcflow(slave, TCIOFF), 0);
+    CHECK_EQ(tcflow(slave, TCION), 0);
+    errno = 0;
+    CHECK(tcflow(slave, 9) == -1 && errno == EINVAL);
+    /* tcflush: a line the slave has not read is gone. */
+    struct pollfd readable = {slave, POLLIN, 0};
+    CHECK(write(master, "in\n", 3) == 3 && poll(&readable, 1, 5000) == 1);
+    CHECK_EQ(tcflush(slave, TCIFLUSH), 0);
+    errno = 0;
+    CHECK(read(slave, &c, 1) == -1 && errno == EAGAIN);
+    CHECK_EQ(tcflush(slave, TCIOFLUSH), 0);
+    CHECK_EQ(tcflush(slave, TCOFLUSH), 0);
+    errno = 0;
+    CHECK(tcflush(slave, 3) == -1 && errno == EINVAL);
+    CHECK_EQ(fcntl(slave, F_SETFL, 0), 0);
+
     /* Not a terminal. */
     int fds[2];
     CHECK(pipe(fds) == 0);
@@ -99,6 +126,12 @@ int main(void)
     CHECK(tcsetattr(fds[0], TCSANOW, &before) == -1 && errno == ENOTTY);
     errno = 0;
     CHECK(tcgetpgrp(fds[0]) == -1 && errno == ENOTTY);
+    errno = 0;
+    CHECK(tcgetsid(fds[0]) == -1 && errno == ENOTTY);
+    errno = 0;
+    CHECK(tcdrain(fds[0]) == -1 && errno == ENOTTY);
+    errno = 0;
+    CHECK(tcflush(fds[0], TCIFLUSH) == -1 && errno == ENOTTY);
 
     /* The foreground group: in a new session the terminal becomes the
      * controlling one, with the leader's group in the foreground. */
@@ -113,6 +146,8 @@ int main(void)
             status |= 1;
         if (tcsetpgrp(slave, getpid()) != 0)
             status |= 2;
+        if (tcgetsid(slave) != getpid())
+            status |= 8;
         errno = 0;
         if (tcsetpgrp(slave, 999999) != -1 || (errno != ESRCH && errno != EPERM))
             status |= 4;
@@ -125,5 +160,7 @@ int main(void)
     /* This process has no controlling terminal there. */
     errno = 0;
     CHECK(tcgetpgrp(slave) == -1 && errno == ENOTTY);
+    errno = 0;
+    CHECK(tcgetsid(slave) == -1 && errno == ENOTTY);
     return check_done();
 }
