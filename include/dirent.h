@@ -38,6 +38,14 @@ DIR *opendir(const char *name);
 struct dirent *readdir(DIR *dir);
 /* Frees the stream whatever the close returns. */
 int closedir(DIR *dir);
+/* A stream over a directory already open on fd (ENOTDIR for another kind
+ * of file, EBADF for no descriptor), which it then owns: closedir closes
+ * fd.  Reading goes on from the descriptor's position. */
+DIR *fdopendir(int fd);
+/* The stream's descriptor. */
+int dirfd(DIR *dir);
+/* Back to the first entry: the next readdir asks the kernel anew. */
+void rewinddir(DIR *dir);
 
 __TARN_END_DECLS
 

@@ -72,6 +72,10 @@ void openlog(const char *ident, int option, int facility);
 void syslog(int priority, const char *format, ...) __attribute__((__format__(__printf__, 2, 3)));
 void vsyslog(int priority, const char *format, va_list ap) __attribute__((__format__(__printf__, 2, 0)));
 void closelog(void);
+/* Sets which severities are written (LOG_MASK(s) for one, LOG_UPTO(s) for s
+ * and the more urgent; all of them at start) and returns the mask before;
+ * a mask of 0 changes nothing.  A message outside it is dropped unread. */
+int setlogmask(int mask);
 
 __TARN_END_DECLS
 

@@ -10,6 +10,8 @@ extern int kmsg_fd;
 extern int log_options;
 // The identity: at most 31 characters, the last byte always stays zero.
 extern char log_ident[32];
+// The severities written, a bit each (LOG_MASK); setlogmask sets it.
+extern int log_mask;
 }
 
 #endif

@@ -7,6 +7,9 @@
 
 extern "C" void vsyslog(int priority, const char *format, va_list ap)
 {
+    // A severity the mask leaves out costs nothing: not even the device.
+    if (!(log_mask & LOG_MASK(LOG_PRI(priority))))
+        return;
     // Opened on first use; this also forgets an identity from before a
     // closelog, as the device is opened with no options.
     if (kmsg_fd == -1)

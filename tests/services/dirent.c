@@ -1,5 +1,6 @@
 /* Directory streams and remove, on a scratch directory of 500 entries:
- * more than one buffer of records, so readdir refills several times. */
+ * more than one buffer of records, so readdir refills several times; and
+ * streams over descriptors, their descriptor, and reading them again. */
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -132,6 +133,66 @@ static void failures_inside(void)
     free(again);
 }
 
+/* The entries a stream has left, counting "." and "..". */
+static int count_entries(DIR *dir)
+{
+    int n = 0;
+    while (readdir(dir))
+        n++;
+    return n;
+}
+
+static void over_descriptors(void)
+{
+    char path[128];
+    static const char *const names[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 3; i++) {
+        path_of(path, sizeof path, names[i]);
+        close(open(path, O_WRONLY | O_CREAT, 0600));
+    }
+    int fd = open(scratch, O_RDONLY | O_DIRECTORY);
+    DIR *dir = fdopendir(fd);
+    if (!CHECK(dir != NULL))
+        return;
+    CHECK_EQ(dirfd(dir), fd);
+    CHECK(readdir(dir) && readdir(dir));
+    /* Back to the start from the middle of a buffer: all five again, not
+     * the rest of the buffer; and a file made since is seen. */
+    rewinddir(dir);
+    CHECK_EQ(count_entries(dir), 5);
+    path_of(path, sizeof path, names[3]);
+    close(open(path, O_WRONLY | O_CREAT, 0600));
+    rewinddir(dir);
+    CHECK_EQ(count_entries(dir), 6);
+    /* The stream owns the descriptor. */
+    CHECK_EQ(closedir(dir), 0);
+    CHECK_EQ(fcntl(fd, F_GETFD), -1);
+
+    /* Reading starts where the descriptor stands: past the end, nothing. */
+    fd = open(scratch, O_RDONLY | O_DIRECTORY);
+    char records[4096];
+    while (getdents64(fd, records, sizeof records) > 0)
+        ;
+    dir = fdopendir(fd);
+    CHECK(dir != NULL && readdir(dir) == NULL);
+    closedir(dir);
+
+    /* Not a directory: refused, and the descriptor stays the caller's. */
+    path_of(path, sizeof path, names[0]);
+    fd = open(path, O_RDONLY);
+    errno = 0;
+    CHECK(fdopendir(fd) == NULL && errno == ENOTDIR);
+    CHECK_EQ(close(fd), 0);
+    errno = 0;
+    CHECK(fdopendir(fd) == NULL && errno == EBADF);
+    errno = 0;
+    CHECK(fdopendir(-1) == NULL && errno == EBADF);
+    for (int i = 0; i < 4; i++) {
+        path_of(path, sizeof path, names[i]);
+        unlink(path);
+    }
+}
+
 static void removing(void)
 {
     char file[128], sub[128], inner[128];
@@ -175,6 +236,7 @@ int main(int argc, char **argv)
     opendir_failures();
     read_many();
     failures_inside();
+    over_descriptors();
     removing();
     CHECK_EQ(remove(scratch), 0);
     return check_done();

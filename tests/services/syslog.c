@@ -145,6 +145,20 @@ static void chrooted(int err_pipe)
     openlog("first", LOG_PID, 0);
     CHECK_STR(log_ident, "");
 
+    /* The mask: every severity at first; a message left out is not
+     * written at all; 0 only reads the mask. */
+    CHECK_EQ(setlogmask(LOG_UPTO(LOG_WARNING)), 0xff);
+    CHECK_EQ(setlogmask(0), LOG_UPTO(LOG_WARNING));
+    syslog(LOG_INFO, "dropped");
+    syslog(LOG_DEBUG, "dropped");
+    syslog(LOG_WARNING, "kept");
+    CHECK_EQ(setlogmask(LOG_MASK(LOG_INFO)), LOG_UPTO(LOG_WARNING));
+    syslog(LOG_ERR, "dropped");
+    syslog(LOG_LOCAL0 | LOG_INFO, "in");
+    CHECK_EQ(setlogmask(LOG_UPTO(LOG_DEBUG)), LOG_MASK(LOG_INFO));
+    n = read_all(err_pipe, got, sizeof got);
+    CHECK_BYTES(got, n, "<4>kept\n<6>in\n", 14);
+
     /* Now a plain file stands in for the device. */
     int made = mkdir("/dev", 0755) == 0 && close(open("/dev/kmsg", O_WRONLY | O_CREAT, 0600)) == 0;
     if (!CHECK(made))
