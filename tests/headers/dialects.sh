@@ -8,9 +8,9 @@
 # text is that of one already checked is not compiled again.
 #
 # The macros are found, not listed: each #define the header and the tarn
-# headers it includes make (not the reserved __ and _TARN names) is tried in
-# gnu11 as an expression, a function-like one with 0 for each argument, and
-# what works there must work in every dialect.  A function-like macro that
+# headers it includes make (not the reserved __ and _TARN names) is tried
+# in gnu11 as an expression, a function-like one with simple arguments, and
+# what compiles cleanly there must do so in every dialect.  A function-like macro that
 # needs real arguments (FD_SET, sigsetjmp) gets them in uses.c, which every
 # compile takes too; one with no use at all fails the test.
 stage=$1 src=$2
@@ -58,14 +58,25 @@ c++17:cpp:-x c++ -std=c++17'
 strict='-pedantic-errors -Wall -Wextra -Werror'
 
 # A line per macro the tarn headers define: NAME, or NAME and its
-# parameter list.  The #defines of the compiler's own headers (<stdarg.h>,
-# <stddef.h>) and its predefined ones stand under other file names.
+# parenthesized parameter list.  The #defines of the compiler's own headers
+# (<stdarg.h>, <stddef.h>) and its predefined ones stand under other file
+# names.
 own_macros() {
     awk -v dir="$include/" '
         $1 == "#" && $2 ~ /^[0-9]+$/ { file = $3; gsub(/"/, "", file); next }
         $1 == "#define" && NF > 2 && index(file, dir) == 1 { print $2 }' |
         sed -n '/^__/d; /^_TARN/d; s/^\([A-Za-z_][A-Za-z0-9_]*\)$/\1/p
-                s/^\([A-Za-z_][A-Za-z0-9_]*\)(\(.*\))$/\1 \2/p' | sort -u
+                s/^\([A-Za-z_][A-Za-z0-9_]*\)\((.*)\)$/\1 \2/p' | sort -u
+}
+
+# The probe lines of the candidates: "obj NAME" is tried as (void)(NAME);
+# "fn NAME ARITY TRY" with every argument 0, then 1 (a divisor), then 1.0
+# (a floating-point classifier) as TRY goes from 1 to 3.
+render() {
+    awk 'BEGIN { split("0 1 1.0", arg, " ") }
+        $1 == "obj" { print "(void)(" $2 ");"; next }
+        { args = $3 ? arg[$4] : ""; for (i = 2; i <= $3; i++) args = args ", " arg[$4]
+          print "(void)(" $2 "(" args "));" }' "$work/candidates"
 }
 
 # check_reading HEADER IMAGE FEATURES: the macros of one reading, then the
@@ -73,19 +84,17 @@ own_macros() {
 check_reading() {
     header=$1 image=$2 features=$3
     what="<$header> ($image${features:+ $features})"
-    own_macros <"$work/pp" | awk '{
-        if (NF == 1) { print "(void)(" $1 ");"; next }
-        n = split($2, p, ","); args = "0"
-        for (i = 2; i <= n; i++) args = args ", 0"
-        print "(void)(" $1 "(" args "));" }' >"$work/candidates"
-    # Keep the lines that compile in gnu11, dropping the failing ones until
-    # none fails (one error can hide the next).
+    own_macros <"$work/pp" |
+        awk 'NF == 1 { print "obj", $1; next }
+             { print "fn", $1, $2 == "()" ? 0 : split($2, p, ","), 1 }' >"$work/candidates"
+    # Keep the lines that compile cleanly in gnu11, trying the next
+    # arguments on a failing one, until none fails (one error can hide the
+    # next).
     while :; do
         { cat "$work/one.c"; echo 'void tarn_probe(void);'
-          echo 'void tarn_probe(void) {'; echo '#line 1 "probe"'
-          cat "$work/candidates"; echo '}'; } >"$work/probe.c"
+          echo 'void tarn_probe(void) {'; echo '#line 1 "probe"'; render; echo '}'; } >"$work/probe.c"
         # shellcheck disable=SC2086
-        compile "$image" c -x c -std=gnu11 $features -w -fmax-errors=0 "$work/probe.c" \
+        compile "$image" c -x c -std=gnu11 $strict $features -fmax-errors=0 "$work/probe.c" \
             2>"$work/errors" && break
         sed -n 's/^probe:\([0-9]*\):.*/\1/p' "$work/errors" | sort -un >"$work/bad"
         if [ ! -s "$work/bad" ]; then
@@ -94,16 +103,19 @@ check_reading() {
             : >"$work/candidates"
             break
         fi
-        # A function-like macro that 0s do not fit must have a use of its own.
-        for name in $(awk 'NR == FNR { bad[$1] = 1; next } (FNR in bad)' "$work/bad" "$work/candidates" |
-                      sed -n 's/^(void)(\([A-Za-z_0-9]*\)(.*/\1/p'); do
+        awk -v out="$work/unfit" 'NR == FNR { bad[$1] = 1; next }
+            !(FNR in bad) { print; next }
+            $1 == "fn" && $4 < 3 { $4++; print; next }
+            $1 == "fn" { print $2 >out }' "$work/bad" "$work/candidates" >"$work/kept"
+        mv "$work/kept" "$work/candidates"
+        # A function-like macro that none of them fits must have a use of its own.
+        [ ! -f "$work/unfit" ] || for name in $(cat "$work/unfit"); do
             check 'grep -q "\<$name(" "$src/uses.c"' "$what: $name() is used nowhere (add a use to uses.c)"
         done
-        awk 'NR == FNR { bad[$1] = 1; next } !(FNR in bad)' "$work/bad" "$work/candidates" >"$work/kept"
-        mv "$work/kept" "$work/candidates"
+        rm -f "$work/unfit"
     done
     { cat "$work/one.c"; echo 'void tarn_probe(void);'; echo 'void tarn_probe(void) {'
-      cat "$work/candidates"; echo '}'; cat "$src/uses.c"; } >"$work/use.c"
+      render; echo '}'; cat "$src/uses.c"; } >"$work/use.c"
     while IFS=: read -r name lang flags; do
         # shellcheck disable=SC2086
         compile "$image" "$lang" $flags $strict $features "$work/use.c" >"$work/errors" 2>&1
