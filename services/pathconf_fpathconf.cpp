@@ -52,7 +52,8 @@ constexpr link_limit link_limits[] = {
     {0x58465342, 2147483647}, // xfs
 };
 
-long path_limit(int result, const struct statfs &fs, int name)
+// One copy for both entries.
+[[gnu::noinline]] long path_limit(int result, const struct statfs &fs, int name)
 {
     if (result < 0)
         return -1;

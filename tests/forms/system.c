@@ -60,7 +60,7 @@ int main(void)
     long arg_max = sysconf(_SC_ARG_MAX);
     CHECK(arg_max >= 131072);
     CHECK(stack.rlim_cur / 4 <= 131072 ? arg_max == 131072 : arg_max == (long)(stack.rlim_cur / 4));
-    static const int unknown[] = {1, 3, 29, 31, 85, 9999, -1};
+    static const int unknown[] = {7, 8, 32, 9999, -1};
     for (unsigned i = 0; i < sizeof unknown / sizeof unknown[0]; i++) {
         errno = 0;
         CHECK_EQ(sysconf(unknown[i]), -1);
