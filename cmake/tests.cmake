@@ -54,7 +54,8 @@ function(tarn_program name)
 endfunction()
 
 function(tarn_test name)
-  cmake_parse_arguments(T "PUBLIC_MAP" "STATUS" "SOURCES;IMAGES;FLAGS;ARGS;ENV;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "PUBLIC_MAP" "STATUS;EMULATOR_ONLY;KERNEL_TIMEOUT"
+                        "SOURCES;IMAGES;FLAGS;ARGS;ENV;DEPENDS" ${ARGN})
   if(NOT T_IMAGES)
     set(T_IMAGES ${TARN_IMAGES})
   endif()
@@ -75,8 +76,16 @@ function(tarn_test name)
     if(T_ENV)
       set_tests_properties(${name}/${image} PROPERTIES ENVIRONMENT "${T_ENV}")
     endif()
+    if(DEFINED T_EMULATOR_ONLY)
+      set_property(GLOBAL APPEND PROPERTY TARN_EMULATOR_ONLY "${name}/${image}: ${T_EMULATOR_ONLY}")
+    else()
+      tarn_kernel_item(NAME ${name}/${image} IMAGE ${image} STATUS ${T_STATUS} TIMEOUT ${T_KERNEL_TIMEOUT}
+                       COMMAND ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${T_ARGS} ENV ${T_ENV})
+    endif()
   endforeach()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/kernel.cmake)
 
 # Tests built for the host run under AddressSanitizer and
 # UndefinedBehaviorSanitizer wherever the host compiler has them.
