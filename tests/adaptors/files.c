@@ -211,9 +211,12 @@ static void unmounting(void)
         struct statfs s;
         CHECK_EQ(statfs(dir, &s), 0);
         CHECK_EQ(s.f_type, TMPFS_MAGIC);
+        CHECK_EQ(s.f_blocks * s.f_bsize, 65536);
         CHECK_EQ(umount(dir), 0);
+        /* The folder may itself be on a tmpfs (a machine booted from an
+         * initramfs), but not on this 64 KiB one. */
         CHECK_EQ(statfs(dir, &s), 0);
-        CHECK(s.f_type != TMPFS_MAGIC);
+        CHECK(s.f_type != TMPFS_MAGIC || s.f_blocks * s.f_bsize != 65536);
     }
     rmdir(dir);
 }
