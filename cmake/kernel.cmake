@@ -30,7 +30,8 @@ endfunction()
 #                  [ENV K=V...] [FILES path...] [STATUS n] [TIMEOUT s]
 #                  [WORKING_DIRECTORY dir])
 # The one way an item enters a machine: registers kernel/NAME with CTest and
-# adds its line to the image's manifest.
+# adds its lines to the image's manifest.  FILES (absolute paths, the
+# program's own included when it comes from the build) are copied in.
 function(tarn_kernel_item)
   cmake_parse_arguments(K "" "NAME;IMAGE;STATUS;TIMEOUT;WORKING_DIRECTORY" "COMMAND;ENV;FILES" ${ARGN})
   if(NOT DEFINED K_STATUS)
@@ -43,12 +44,9 @@ function(tarn_kernel_item)
     set(K_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set(lines "")
-  list(GET K_COMMAND 0 program)
-  foreach(path IN LISTS program K_FILES)
-    if(IS_ABSOLUTE "${path}")
-      tarn_shell_quote(q "${path}")
-      string(APPEND lines "place ${q}\n")
-    endif()
+  foreach(path IN LISTS K_FILES)
+    tarn_shell_quote(q "${path}")
+    string(APPEND lines "place ${q}\n")
   endforeach()
   tarn_shell_words(head ${K_NAME} ${K_TIMEOUT} ${K_WORKING_DIRECTORY})
   tarn_shell_words(env ${K_ENV})
@@ -84,7 +82,7 @@ function(tarn_kernel_test name)
     tarn_kernel_substitute(files ${image} ${T_FILES})
     tarn_kernel_item(NAME ${name}/${image} IMAGE ${image} STATUS ${T_STATUS} TIMEOUT ${T_TIMEOUT}
                      COMMAND ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${args}
-                     ENV ${env} FILES ${files})
+                     ENV ${env} FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${files})
   endforeach()
 endfunction()
 

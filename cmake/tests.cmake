@@ -80,7 +80,8 @@ function(tarn_test name)
       set_property(GLOBAL APPEND PROPERTY TARN_EMULATOR_ONLY "${name}/${image}: ${T_EMULATOR_ONLY}")
     else()
       tarn_kernel_item(NAME ${name}/${image} IMAGE ${image} STATUS ${T_STATUS} TIMEOUT ${T_KERNEL_TIMEOUT}
-                       COMMAND ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${T_ARGS} ENV ${T_ENV})
+                       COMMAND ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${T_ARGS} ENV ${T_ENV}
+                       FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image})
     endif()
   endforeach()
 endfunction()

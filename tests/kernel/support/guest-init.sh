@@ -32,6 +32,7 @@ echo 'root:x:0:' >/etc/group
 stty -F /dev/ttyS1 raw -echo
 exec 3>/dev/ttyS1
 base=$(cat /kernel/env)
+only=$(cat /kernel/only)
 
 uptime() { read -r up _ </proc/uptime; echo "$up"; }
 
@@ -39,6 +40,8 @@ uptime() { read -r up _ </proc/uptime; echo "$up"; }
 item() {
     name=$1 limit=$2 dir=$3
     shift 3
+    # shellcheck disable=SC2254
+    case $name in $only) ;; *) return ;; esac
     mkdir -p "$dir"
     cd "$dir" || return
     rm -f /kernel/timed-out

@@ -10,7 +10,9 @@
 # K=V... PROGRAM ARGUMENTS...` is a program to run there.  The machine's
 # /init (guest-init.sh) runs every item in turn with the environment this
 # script was given (ctest's) plus the item's own, and writes each item's
-# output and status to the second serial port.  Without a kernel, busybox,
+# output and status to the second serial port.  TARN_KERNEL_ONLY, a shell
+# pattern, runs only the items whose names match it (while working on a
+# few: the others then have no result).  Without a kernel, busybox,
 # qemu-system-i386 or cpio the items are skipped with the reason.
 set -u
 kernel_dir=$1 image=$2 dir=$3
@@ -48,6 +50,7 @@ item() { :; }
 place "$image"
 . "$dir/manifest"
 cp "$dir/manifest" "$root/kernel/manifest"
+printf '%s\n' "${TARN_KERNEL_ONLY:-*}" >"$root/kernel/only"
 # The environment ctest gave this test as one line of quoted words, one a
 # variable (newlines within values kept; the shell's own bookkeeping
 # variables left out).
