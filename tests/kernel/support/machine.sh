@@ -69,7 +69,7 @@ rm -rf "$root"
 # printk.devkmsg=on keeps the kernel from dropping /dev/kmsg lines.
 # 2 GiB: the heap tests ask for a 1 GiB block.
 start=$(date +%s)
-timeout -s KILL 1700 qemu-system-i386 -m 2048 -no-reboot -display none -monitor none \
+timeout -s KILL 1700 qemu-system-i386 -m 2048 -no-reboot -nic none -display none -monitor none \
     -kernel "$kernel_dir/vmlinuz" -initrd "$dir/initrd" \
     -append "console=ttyS0 rdinit=/init quiet panic=-1 printk.devkmsg=on no_timer_check noisapnp cryptomgr.notests tsc=reliable" \
     -serial "file:$dir/console.log" -serial "file:$dir/serial.log" </dev/null
