@@ -67,23 +67,10 @@ endfunction()
 # A program that runs on the kernel only: kernel/NAME/IMAGE.
 function(tarn_kernel_test name)
   cmake_parse_arguments(T "PUBLIC_MAP" "STATUS;TIMEOUT" "SOURCES;IMAGES;FLAGS;ARGS;ENV;FILES;DEPENDS" ${ARGN})
-  if(NOT T_IMAGES)
-    set(T_IMAGES ${TARN_IMAGES})
-  endif()
-  set(pass_map)
-  if(T_PUBLIC_MAP)
-    set(pass_map PUBLIC_MAP)
-  endif()
-  tarn_program(${name} SOURCES ${T_SOURCES} IMAGES ${T_IMAGES} FLAGS ${T_FLAGS}
-               DEPENDS ${T_DEPENDS} ${pass_map})
-  foreach(image IN LISTS T_IMAGES)
-    tarn_kernel_substitute(args ${image} ${T_ARGS})
-    tarn_kernel_substitute(env ${image} ${T_ENV})
-    tarn_kernel_substitute(files ${image} ${T_FILES})
-    tarn_kernel_item(NAME ${name}/${image} IMAGE ${image} STATUS ${T_STATUS} TIMEOUT ${T_TIMEOUT}
-                     COMMAND ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${args}
-                     ENV ${env} FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}-${image} ${files})
-  endforeach()
+  tarn_test_programs(${name})
+  set(program ${CMAKE_CURRENT_BINARY_DIR}/${name}-@IMAGE@)
+  tarn_kernel_items(${name} IMAGES ${T_IMAGES} STATUS ${T_STATUS} TIMEOUT ${T_TIMEOUT}
+                    COMMAND ${program} ${T_ARGS} ENV ${T_ENV} FILES ${program} ${T_FILES})
 endfunction()
 
 # tarn_kernel_script(NAME SCRIPT file [IMAGES ...] [ARGS ...] [ENV ...] [FILES ...]
@@ -95,24 +82,27 @@ function(tarn_kernel_script name)
     set(T_IMAGES ${TARN_IMAGES})
   endif()
   get_filename_component(script ${T_SCRIPT} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-  foreach(image IN LISTS T_IMAGES)
-    tarn_kernel_substitute(args ${image} ${T_ARGS})
-    tarn_kernel_substitute(env ${image} ${T_ENV})
-    tarn_kernel_substitute(files ${image} ${T_FILES})
-    tarn_kernel_item(NAME ${name}/${image} IMAGE ${image} STATUS ${T_STATUS} TIMEOUT ${T_TIMEOUT}
-                     COMMAND /bin/sh ${script} ${args}
-                     ENV ${env} FILES ${script} ${TARN_TEST_SUPPORT}/lib.sh ${files})
-  endforeach()
+  tarn_kernel_items(${name} IMAGES ${T_IMAGES} STATUS ${T_STATUS} TIMEOUT ${T_TIMEOUT}
+                    COMMAND /bin/sh ${script} ${T_ARGS} ENV ${T_ENV}
+                    FILES ${script} ${TARN_TEST_SUPPORT}/lib.sh ${T_FILES})
 endfunction()
 
-# @IMAGE@ in a kernel item's arguments, environment and files names the image.
-function(tarn_kernel_substitute out image)
-  set(result)
-  foreach(word IN LISTS ARGN)
-    string(REPLACE "@IMAGE@" "${image}" word "${word}")
-    list(APPEND result "${word}")
+# tarn_kernel_items(NAME IMAGES ... COMMAND ... [ENV ...] [FILES ...] [STATUS n] [TIMEOUT s])
+# The item NAME/IMAGE for each image, @IMAGE@ in the command, environment
+# and files replaced by the image's name.
+function(tarn_kernel_items name)
+  cmake_parse_arguments(T "" "STATUS;TIMEOUT" "IMAGES;COMMAND;ENV;FILES" ${ARGN})
+  foreach(image IN LISTS T_IMAGES)
+    foreach(list IN ITEMS COMMAND ENV FILES)
+      set(${list})
+      foreach(word IN LISTS T_${list})
+        string(REPLACE "@IMAGE@" "${image}" word "${word}")
+        list(APPEND ${list} "${word}")
+      endforeach()
+    endforeach()
+    tarn_kernel_item(NAME ${name}/${image} IMAGE ${image} STATUS ${T_STATUS} TIMEOUT ${T_TIMEOUT}
+                     COMMAND ${COMMAND} ENV ${ENV} FILES ${FILES})
   endforeach()
-  set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
 # Runs when the whole configuration has been read: one manifest and one

@@ -3,7 +3,6 @@
  * a newline, a line close to what this kernel takes (it refuses writes over
  * 992 bytes), and a burst of lines that the machine's printk.devkmsg=on lets
  * through whole. */
-#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -12,30 +11,9 @@
 #include <unistd.h>
 
 #include "check.h"
+#include "kmsg.h"
 
 enum { BURST = 40 };
-
-/* The next record whose message holds marker: its message (the kernel
- * drops one final newline) and priority; -1 when none is left. */
-static int next_record(int reader, const char *marker, char *out, size_t size)
-{
-    static char record[8192];
-    ssize_t n;
-    while ((n = read(reader, record, sizeof record - 1)) > 0 || (n < 0 && errno == EPIPE)) {
-        if (n <= 0)
-            continue;
-        record[n] = 0;
-        char *text = strchr(record, ';');
-        if (!text || !strstr(text, marker))
-            continue;
-        char *end = strchr(++text, '\n');
-        if (end)
-            *end = 0;
-        snprintf(out, size, "%s", text);
-        return atoi(record);
-    }
-    return -1;
-}
 
 int main(void)
 {
@@ -70,17 +48,17 @@ int main(void)
     };
     for (unsigned i = 0; i < sizeof lines / sizeof lines[0]; i++) {
         snprintf(want, sizeof want, lines[i].format, pid, marker, lines[i].text);
-        CHECK_EQ(next_record(reader, marker, got, sizeof got), lines[i].priority);
+        CHECK_EQ(find_record(reader, marker, got, sizeof got), lines[i].priority);
         CHECK_STR(got, want);
     }
     int burst = 0;
     for (int i = 0; i < BURST; i++) {
         snprintf(want, sizeof want, "no-pid: %s burst %d", marker, i);
-        burst += next_record(reader, marker, got, sizeof got) == (LOG_USER | LOG_INFO) &&
+        burst += find_record(reader, marker, got, sizeof got) == (LOG_USER | LOG_INFO) &&
                  strcmp(got, want) == 0;
     }
     CHECK_EQ(burst, BURST);
-    CHECK_EQ(next_record(reader, marker, got, sizeof got), -1);
+    CHECK_EQ(find_record(reader, marker, got, sizeof got), -1);
     close(reader);
     return check_done();
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "check.h"
+#include "kmsg.h"
 
 /* The writer's state, internal names of the full map. */
 extern int kmsg_fd;
@@ -33,29 +34,6 @@ static int open_reader(void)
     if (fd >= 0)
         lseek(fd, 0, SEEK_END);
     return fd;
-}
-
-/* The message of the first newer record that holds marker, in out (the
- * kernel escapes control bytes as \xNN and drops one final newline); the
- * record's priority, or -1 when no such record came. */
-static int find_record(int reader, const char *marker, char *out, size_t size)
-{
-    static char record[8192];
-    ssize_t n;
-    while ((n = read(reader, record, sizeof record - 1)) > 0 || (n < 0 && errno == EPIPE)) {
-        if (n <= 0)
-            continue;   /* older records were overwritten: go on */
-        record[n] = 0;
-        char *text = strchr(record, ';');
-        if (!text || !strstr(text, marker))
-            continue;
-        char *end = strchr(++text, '\n');
-        if (end)
-            *end = 0;
-        snprintf(out, size, "%s", text);
-        return atoi(record);
-    }
-    return -1;
 }
 
 static void kernel_log(void)
