@@ -74,8 +74,7 @@ timeout -s KILL 1700 qemu-system-i386 -m 2048 -no-reboot -nic none -display none
     -append "console=ttyS0 rdinit=/init quiet panic=-1 printk.devkmsg=on no_timer_check noisapnp cryptomgr.notests tsc=reliable" \
     -serial "file:$dir/console.log" -serial "file:$dir/serial.log" </dev/null
 status=$?
-echo "the machine ran for $(($(date +%s) - start)) s (qemu status $status); CPU time of this script's children, user and system:"
-times | tail -n 1
+echo "the machine ran for $(($(date +%s) - start)) s (qemu status $status)"
 
 # Split the second port's stream into results/NAME.out and NAME.status.
 tr -d '\r' <"$dir/serial.log" | awk -v dir="$results" '
