@@ -15,7 +15,9 @@ w=$1
 echo "$PPID $(cat /proc/1/comm)" >"$w/parent"
 [ -e /dev/kmsg ] && [ -d /sys/kernel ] && echo mounted >"$w/mounted"
 sh -c 'sleep 0.3 & echo $! >"$1/orphan"' sh "$w"
-sleep 1
+orphan=$(cat "$w/orphan")
+i=0
+while [ -e /proc/$orphan ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 sleep 60 >/dev/null 2>&1 &      # left for init to stop
 trap 'exit 3' TERM
 kill -TERM 1
@@ -24,7 +26,6 @@ wait
 END
 unshare --fork --pid --mount "$init" -m /bin/sh "$work/command" "$work" 2>"$work/err"
 status=$?
-orphan=$(cat "$work/orphan")
 check '[ "$(cat "$work/parent")" = "1 init-$TARN_IMAGE" ]' "init is process 1 there: $(cat "$work/parent")"
 check '[ -s "$work/mounted" ]' "/proc, /sys and /dev mounted"
 check 'grep -qx "init\[1\]: reaped process [0-9]*" "$work/err"' "the orphan reaped"

@@ -1,6 +1,7 @@
 /* vfork on the kernel: the child runs in the parent's memory, and the
  * parent waits, until the child calls execve or _exit.  (The emulator
  * carries vfork out as fork, so none of this shows there.) */
+#include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,19 +29,18 @@ int main(void)
 
     /* Held until execve: the write before it shows, and the parent goes on
      * while the new program still runs. */
-    time_t before = time(NULL);
     pid = vfork();
     if (pid == 0) {
         shared = 2;
-        execl("/bin/sleep", "sleep", "2", (char *)NULL);
+        execl("/bin/sleep", "sleep", "30", (char *)NULL);
         _exit(127);
     }
     CHECK(pid > 0);
     CHECK_EQ(shared, 2);
     CHECK_EQ(waitpid(pid, &status, WNOHANG), 0);
-    CHECK(time(NULL) - before < 2);
+    kill(pid, SIGKILL);
     CHECK_EQ(waitpid(pid, &status, 0), pid);
-    CHECK_EQ(status, 0);
+    CHECK(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     /* A child whose execve fails is still in the parent's memory. */
     pid = vfork();
