@@ -145,15 +145,21 @@ static void reopening(void)
     CHECK(file_is(other, "new"));
     CHECK(file_is(path, "old"));
 
-    /* A null path opens the same file again with the new mode. */
-    CHECK(freopen(NULL, "a", f) == f);
-    CHECK_EQ(fcntl(fd, F_GETFD), 0);
-    CHECK_EQ(fcntl(fd, F_GETFL) & (O_ACCMODE | O_APPEND), O_WRONLY | O_APPEND);
-    lseek(fd, 0, SEEK_SET);
-    CHECK_EQ(fputc('!', f), '!');
-    CHECK(file_is(other, "new!"));
-    CHECK(freopen(NULL, "r", f) == f);
-    CHECK_EQ(fgetc(f), 'n');
+    /* A null path opens the same file again with the new mode, through
+     * /proc; without /proc that fails and closes the stream. */
+    if (access("/proc/self/fd", F_OK) == 0) {
+        CHECK(freopen(NULL, "a", f) == f);
+        CHECK_EQ(fcntl(fd, F_GETFD), 0);
+        CHECK_EQ(fcntl(fd, F_GETFL) & (O_ACCMODE | O_APPEND), O_WRONLY | O_APPEND);
+        lseek(fd, 0, SEEK_SET);
+        CHECK_EQ(fputc('!', f), '!');
+        CHECK(file_is(other, "new!"));
+        CHECK(freopen(NULL, "r", f) == f);
+        CHECK_EQ(fgetc(f), 'n');
+    } else {
+        CHECK(freopen(NULL, "r", f) == NULL);
+        CHECK_EQ(fcntl(fd, F_GETFD), -1);
+    }
 
     /* On failure the stream is closed. */
     unlink(path);
