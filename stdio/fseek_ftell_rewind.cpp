@@ -20,8 +20,9 @@ inline bool has_pushed(const tarn::stream_state *state)
 // A move relative to the current position counts from the position ftello
 // reports.  Success drops the pushed-back byte and the end-of-file
 // indicator; the error indicator stays, so a failed write before the move
-// is still reported after it.
-extern "C" int fseeko(FILE *stream, off_t offset, int whence)
+// is still reported after it.  (fseek and ftell call fseeko and ftello
+// rather than each carrying a copy.)
+extern "C" [[gnu::noinline]] int fseeko(FILE *stream, off_t offset, int whence)
 {
     tarn::stream_state *state = tarn::state_of(stream);
     if (whence == SEEK_CUR && has_pushed(state))
@@ -39,7 +40,7 @@ extern "C" int fseek(FILE *stream, long offset, int whence)
 }
 
 // A byte pushed back at offset 0 has no position before it: it counts 0.
-extern "C" off_t ftello(FILE *stream)
+extern "C" [[gnu::noinline]] off_t ftello(FILE *stream)
 {
     off_t at = lseek(tarn::descriptor_of(stream), 0, SEEK_CUR);
     if (at > 0 && has_pushed(tarn::state_of(stream)))
