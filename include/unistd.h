@@ -121,8 +121,8 @@ int fdatasync(int fd);
 void sync(void);
 /* Fills the buffer with the kernel's 64-bit directory records. */
 ssize_t getdents64(int fd, void *buffer, size_t size);
-/* 1 when fd is a terminal the kernel tells this process's foreground
- * group of, else 0; errno is never changed. */
+/* 1 when fd is a terminal (the caller's controlling terminal or any
+ * other), else 0; errno is never changed. */
 int isatty(int fd);
 
 /* The system's names */
