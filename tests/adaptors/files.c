@@ -2,9 +2,11 @@
  * open_cloexec, openat and umount. */
 #include <errno.h>
 #include <fcntl.h>
+#include <string.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "check.h"
@@ -126,6 +128,27 @@ static void current_directory(void)
     errno = 0;
     CHECK(getcwd(NULL, 4096) == NULL);
     CHECK_EQ(errno, EFAULT);
+
+    /* A working directory outside the root (chroot without chdir) has no
+     * path: the kernel's "(unreachable)/..." is not handed on as one. */
+    char root[64];
+    support_name(root, "cwd-root");
+    CHECK_EQ(mkdir(root, 0700), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        if (chroot(root) != 0)
+            _exit(3);
+        memset(buf, 'x', sizeof buf);
+        errno = 0;
+        _exit(getcwd(buf, sizeof buf) == NULL && errno == ENOENT ? 0 : 1);
+    }
+    int status = -1;
+    CHECK_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        check_put("skipped: no chroot without root\n");
+    else
+        CHECK_EQ(status, 0);
+    CHECK_EQ(rmdir(root), 0);
 }
 
 static int read_refused(int fd)
