@@ -6,10 +6,10 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "check.h"
+#include "child.h"
 #include "interrupt.h"
 
 #define PROC_SUPER_MAGIC 0x9fa0
@@ -142,12 +142,7 @@ static void current_directory(void)
         errno = 0;
         _exit(getcwd(buf, sizeof buf) == NULL && errno == ENOENT ? 0 : 1);
     }
-    int status = -1;
-    CHECK_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
-        check_put("skipped: no chroot without root\n");
-    else
-        CHECK_EQ(status, 0);
+    check_child_status(child, 3, "no chroot without root");
     CHECK_EQ(rmdir(root), 0);
 }
 

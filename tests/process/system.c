@@ -100,12 +100,7 @@ static void no_shell(void)
             _exit(3);
         _exit(system("exit 0") == 127 << 8 && system(NULL) == 0 ? 0 : 1);
     }
-    int status = -1;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
-        check_put("skipped: no chroot without root\n");
-    else
-        CHECK_EQ(status, 0);
+    check_child_status(pid, 3, "no chroot without root");
     rmdir(root);
 }
 

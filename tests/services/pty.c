@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "check.h"
+#include "child.h"
 
 static void pair(void)
 {
@@ -83,12 +84,7 @@ static void console(void)
         errno = EDOM;
         _exit(isatty(fd) == 1 && errno == EDOM ? 0 : 1);
     }
-    int status = -1;
-    CHECK_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
-        check_put("skipped: no console to open\n");
-    else
-        CHECK_EQ(status, 0);
+    check_child_status(child, 3, "no console to open");
 }
 
 static void not_terminals(const char *program)
