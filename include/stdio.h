@@ -110,6 +110,8 @@ int fflush_unlocked(FILE *stream);
  *   - the flag ' groups digits with '_': by 4 in base 16, by 3 otherwise,
  *     leading zeros of the precision included (%'d of 1234567: 1_234_567);
  *   - %p prints one word as 8 hex digits after "0x", %P the same upper case;
+ *   - %m prints strerror's text of errno as the call found it, laid out as
+ *     %s is, and takes no argument;
  *   - the 0 flag pads strings and characters with '0' too, and works together
  *     with a precision (%05.3d of 7: 00007); %.0d of 0 prints 0;
  *   - length letters add up (h -1, l +1, L and q +2; j sets 64-bit, z and t
