@@ -12,8 +12,23 @@ namespace {
 // The unit of times() and of the kernel's clock-tick counts on i386.
 constexpr long USER_HZ = 100;
 // The kernel lets arguments and environment take a quarter of the stack
-// limit, and never less than this.
+// limit, but never more than three quarters of its default 8 MiB stack and
+// never less than 32 pages.
+constexpr long ARG_MAX_CEILING = 8 * 1024 * 1024 / 4 * 3;
 constexpr long ARG_MAX_FLOOR = 131072;
+
+// What execve accepts for arguments and environment together.
+long argument_space()
+{
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_STACK, &limit) != 0)
+        return ARG_MAX_FLOOR;
+    // rlim_t is 32 bits: an unlimited stack is its largest value.
+    const unsigned long quarter = limit.rlim_cur / 4;
+    if (quarter > static_cast<unsigned long>(ARG_MAX_CEILING))
+        return ARG_MAX_CEILING;
+    return quarter < static_cast<unsigned long>(ARG_MAX_FLOOR) ? ARG_MAX_FLOOR : static_cast<long>(quarter);
+}
 
 // "0-3,6,8-9": the online processors as a list of ranges.  A system where
 // the list cannot be read still runs this program on one processor.
@@ -68,9 +83,7 @@ extern "C" long sysconf(int name)
         // No limit (RLIM_INFINITY) reads as -1: indeterminate.
         return getrlimit(RLIMIT_NOFILE, &limit) == 0 ? static_cast<long>(limit.rlim_cur) : -1;
     case _SC_ARG_MAX:
-        if (getrlimit(RLIMIT_STACK, &limit) == 0 && static_cast<long>(limit.rlim_cur / 4) > ARG_MAX_FLOOR)
-            return static_cast<long>(limit.rlim_cur / 4);
-        return ARG_MAX_FLOOR;
+        return argument_space();
     case _SC_NPROCESSORS_ONLN:
         return online_processors();
     default:

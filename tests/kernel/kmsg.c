@@ -3,7 +3,6 @@
  * a newline, a line close to what this kernel takes (it refuses writes over
  * 992 bytes), and a burst of lines that the machine's printk.devkmsg=on lets
  * through whole. */
-#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -17,10 +16,9 @@ enum { BURST = 40 };
 
 int main(void)
 {
-    int reader = open("/dev/kmsg", O_RDONLY | O_NONBLOCK);
+    int reader = open_reader();
     if (!CHECK(reader >= 0))
         return check_done();
-    lseek(reader, 0, SEEK_END);
 
     int pid = (int)getpid();
     char marker[32], want[1024], got[1024];

@@ -30,8 +30,14 @@ static char *env_t[] = {"TARN_T=1", NULL};
 static char *env_other[] = {"TARN_OTHER=1", NULL};
 
 static const struct exec_case cases[] = {
-    /* the default path ends in the current directory */
-    {__LINE__, VP, NULL, TOOL, "cwd ./tarn-tool x\n"},
+    /* the default path is /bin and /usr/bin: not the current directory */
+    {__LINE__, VP, NULL, TOOL, "fail 2\n"},
+    {__LINE__, VP, NULL, "env", "TARN_V=now\n"},
+    /* an empty name names no program, wherever the path leads */
+    {__LINE__, VP, "d1", "", "fail 2\n"},
+    {__LINE__, VP, ":d1", "", "fail 2\n"},
+    {__LINE__, LP, "d1", "", "fail 2\n"},
+    {__LINE__, VPE, NULL, "", "fail 2\n"},
     {__LINE__, VP, "d1/:d2", TOOL, "d1 d1/tarn-tool x\n"}, /* no doubled slash */
     {__LINE__, VP, "d1//", TOOL, "d1 d1//tarn-tool x\n"},
     {__LINE__, VP, "empty:d2", TOOL, "d2 d2/tarn-tool x\n"},
