@@ -1,0 +1,323 @@
+// strftime in the C locale, with the GNU flags: '_' pads numbers with
+// spaces, '-' leaves them unpadded, '0' pads with zeros (texts too), '^'
+// writes upper case and '#' swaps the case of names (lower case for %p and
+// %Z); the last padding flag wins.  A width pads the field on the left.  E
+// and O are accepted where the C locale gives them a meaning (the plain
+// conversion); a directive that is not understood is written as it stands.
+// A composite (%c, %D, %F, %r, %R, %T, %x, %X) is formatted first and then
+// padded as one text.  The year is tm_year + 1900 in int arithmetic,
+// wrapping as other C libraries' does.  The result is 0 when it does not
+// fit with its NUL.
+#include <string.h>
+#include <time.h>
+
+#include "calendar.h"
+
+namespace {
+
+using namespace tarn;
+
+struct sink {
+    char *at, *end;
+    bool full;
+
+    void put(char c)
+    {
+        if (at < end)
+            *at++ = c;
+        else
+            full = true;
+    }
+    void fill(char c, long n)
+    {
+        if (n > end - at) {
+            full = true;
+            at = end;
+        }
+        for (; n > 0; --n)
+            *at++ = c;
+    }
+};
+
+enum letter_case { AS_IS, UPPER, LOWER };
+
+struct directive {
+    char pad; // '_', '-', '0' or 0
+    bool upper, swap;
+    long width;
+};
+
+void put_text(sink &out, const char *text, size_t n, const directive &d, letter_case how)
+{
+    out.fill(d.pad == '0' ? '0' : ' ', d.width - static_cast<long>(n));
+    while (n--) {
+        char c = *text++;
+        if ((how == UPPER && static_cast<unsigned char>(c - 'a') <= 25) ||
+            (how == LOWER && static_cast<unsigned char>(c - 'A') <= 25))
+            c ^= 0x20;
+        out.put(c);
+    }
+}
+
+// digits is the conversion's own width, sign included; spaces says whether
+// it pads with spaces rather than zeros.
+void put_number(sink &out, long long v, int digits, bool spaces, const directive &d)
+{
+    char text[24], *p = text + sizeof text;
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : v;
+    do
+        *--p = static_cast<char>('0' + u % 10);
+    while (u /= 10);
+    long length = text + sizeof text - p + (v < 0);
+    long width = d.pad == '-' || digits < d.width ? d.width : digits;
+    bool zeros = d.pad == '0' || (!d.pad && !spaces);
+    if (!zeros)
+        out.fill(' ', width - length);
+    if (v < 0)
+        out.put('-');
+    if (zeros)
+        out.fill('0', width - length);
+    while (p < text + sizeof text)
+        out.put(*p++);
+}
+
+int wrapping_add(int a, int b)
+{
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+
+// Days from the Monday that starts week 1 of the ISO year around yday.
+int iso_days(int yday, int wday)
+{
+    int monday = yday - (wday + 6) % 7;
+    return yday - (static_cast<int>(floor_mod(monday + 3, 7)) - 3);
+}
+
+// The ISO 8601 week-based year of tm, and (through week) its week.
+int iso_year(const struct tm *tm, int year, int *week)
+{
+    int days = iso_days(tm->tm_yday, tm->tm_wday);
+    int before = wrapping_add(year, -1);
+    if (days < 0) {
+        days = iso_days(tm->tm_yday + 365 + leap_year(before), tm->tm_wday);
+        year = before;
+    } else {
+        int next = iso_days(tm->tm_yday - 365 - leap_year(year), tm->tm_wday);
+        if (next >= 0) {
+            days = next;
+            year = wrapping_add(year, 1);
+        }
+    }
+    *week = days / 7 + 1;
+    return year;
+}
+
+size_t format(char *buf, size_t size, const char *f, const struct tm *tm);
+
+void convert_one(sink &out, const char *start, const char *&f, const struct tm *tm)
+{
+    directive d = {0, false, false, 0};
+    for (;; ++f) {
+        if (*f == '_' || *f == '-' || *f == '0')
+            d.pad = *f;
+        else if (*f == '^')
+            d.upper = true;
+        else if (*f == '#')
+            d.swap = true;
+        else
+            break;
+    }
+    for (; static_cast<unsigned char>(*f - '0') <= 9; ++f)
+        if (d.width < 100000000) // beyond any buffer
+            d.width = d.width * 10 + (*f - '0');
+    char modifier = *f == 'E' || *f == 'O' ? *f++ : 0;
+    char c = *f;
+    if (c)
+        ++f;
+    letter_case upper = d.upper ? UPPER : AS_IS;
+    if (!c || (modifier == 'E' && !strchr("%CPRTXYZcnprstuxyz", c)) ||
+        (modifier == 'O' && !strchr("%BCGHIMPRSTUVWZbdeghjklmnprstuwyz", c))) {
+        // '#' has already made a month name's letters upper case.
+        bool month = c && strchr("bBh", c);
+        return put_text(out, start, static_cast<size_t>(f - start), d, d.swap && month ? UPPER : upper);
+    }
+
+    letter_case name_case = d.upper || d.swap ? UPPER : AS_IS;
+    letter_case own_case = d.swap ? LOWER : upper;
+    int year = wrapping_add(tm->tm_year, 1900);
+    int hour12 = tm->tm_hour > 12 ? tm->tm_hour - 12 : tm->tm_hour == 0 ? 12 : tm->tm_hour;
+    const char *text = nullptr;
+    int value;
+    int digits = 2, week;
+    bool spaces = false;
+    switch (c) {
+    case 'a':
+    case 'A':
+    case 'b':
+    case 'h':
+    case 'B': {
+        bool day = c == 'a' || c == 'A';
+        unsigned index = static_cast<unsigned>(day ? tm->tm_wday : tm->tm_mon);
+        if (index >= (day ? 7u : 12u))
+            return put_text(out, "?", 1, d, AS_IS);
+        text = (day ? weekday_names : month_names)[index];
+        return put_text(out, text, c == 'A' || c == 'B' ? strlen(text) : 3, d, name_case);
+    }
+    case 'p':
+        return put_text(out, tm->tm_hour > 11 ? "PM" : "AM", 2, d, own_case);
+    case 'P':
+        return put_text(out, tm->tm_hour > 11 ? "pm" : "am", 2, d, AS_IS);
+    case 'Z':
+        text = tm->tm_zone;
+        if (!text) {
+            load_zone();
+            text = tm->tm_isdst < 0 ? "" : tzname[tm->tm_isdst > 0];
+        }
+        return put_text(out, text, strlen(text), d, own_case);
+    case 'z': {
+        if (tm->tm_isdst < 0)
+            return;
+        unsigned long offset = static_cast<unsigned long>(tm->tm_gmtoff);
+        if (tm->tm_gmtoff < 0)
+            offset = 0 - offset;
+        // The sign and the digits are padded each, as elsewhere.
+        put_text(out, tm->tm_gmtoff < 0 ? "-" : "+", 1, d, AS_IS);
+        value = offset / 3600 * 100 + offset / 60 % 60;
+        digits = 4;
+        break;
+    }
+    case 'n':
+        return put_text(out, "\n", 1, d, AS_IS);
+    case 't':
+        return put_text(out, "\t", 1, d, AS_IS);
+    case '%':
+        return put_text(out, "%", 1, d, AS_IS);
+    case 'c':
+        text = "%a %b %e %H:%M:%S %Y";
+        break;
+    case 'D':
+    case 'x':
+        text = "%m/%d/%y";
+        break;
+    case 'F':
+        text = "%Y-%m-%d";
+        break;
+    case 'r':
+        text = "%I:%M:%S %p";
+        break;
+    case 'R':
+        text = "%H:%M";
+        break;
+    case 'T':
+    case 'X':
+        text = "%H:%M:%S";
+        break;
+    case 'C':
+        value = floor_div(year, 100);
+        digits = 1;
+        break;
+    case 'y':
+        value = floor_mod(tm->tm_year, 100);
+        break;
+    case 'Y':
+        value = year;
+        digits = 1;
+        break;
+    case 'G':
+        value = iso_year(tm, year, &week);
+        digits = 1;
+        break;
+    case 'g':
+        value = floor_mod(iso_year(tm, year, &week), 100);
+        break;
+    case 'V':
+        iso_year(tm, year, &week);
+        value = week;
+        break;
+    case 'e':
+        spaces = true;
+        [[fallthrough]];
+    case 'd':
+        value = tm->tm_mday;
+        break;
+    case 'k':
+        spaces = true;
+        [[fallthrough]];
+    case 'H':
+        value = tm->tm_hour;
+        break;
+    case 'l':
+        spaces = true;
+        [[fallthrough]];
+    case 'I':
+        value = hour12;
+        break;
+    case 'j':
+        value = wrapping_add(tm->tm_yday, 1);
+        digits = 3;
+        break;
+    case 'm':
+        value = wrapping_add(tm->tm_mon, 1);
+        break;
+    case 'M':
+        value = tm->tm_min;
+        break;
+    case 'S':
+        value = tm->tm_sec;
+        break;
+    case 'u':
+        value = wrapping_add(tm->tm_wday, 6) % 7 + 1;
+        digits = 1;
+        break;
+    case 'w':
+        value = tm->tm_wday;
+        digits = 1;
+        break;
+    case 'U':
+        value = wrapping_add(wrapping_add(tm->tm_yday, 7), -tm->tm_wday) / 7;
+        break;
+    case 'W':
+        value = wrapping_add(wrapping_add(tm->tm_yday, 7), -(wrapping_add(tm->tm_wday, 6) % 7)) / 7;
+        break;
+    case 's': {
+        // Written as a text: zeros pad it on the left of its sign.
+        long long t = -1;
+        load_zone();
+        zone_seconds(tm, &t);
+        char number[24];
+        sink digits_out = {number, number + sizeof number, false};
+        put_number(digits_out, t, 1, false, {'-', false, false, 0});
+        return put_text(out, number, static_cast<size_t>(digits_out.at - number), d, AS_IS);
+    }
+    default:
+        return put_text(out, start, static_cast<size_t>(f - start), d, upper);
+    }
+    if (!text)
+        return put_number(out, value, digits, spaces, d);
+    char buf[128];
+    put_text(out, buf, format(buf, sizeof buf, text, tm), d, upper);
+}
+
+size_t format(char *buf, size_t size, const char *f, const struct tm *tm)
+{
+    sink out = {buf, buf + size, false};
+    while (*f) {
+        if (*f != '%') {
+            out.put(*f++);
+            continue;
+        }
+        const char *start = f++;
+        convert_one(out, start, f, tm);
+    }
+    if (out.full || out.at == out.end)
+        return 0;
+    *out.at = '\0';
+    return static_cast<size_t>(out.at - buf);
+}
+
+} // namespace
+
+extern "C" size_t strftime(char *buf, size_t size, const char *format_text, const struct tm *tm)
+{
+    return format(buf, size, format_text, tm);
+}
