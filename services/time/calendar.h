@@ -24,6 +24,20 @@ inline long floor_mod(long a, long b)
     return a - floor_div(a, b) * b;
 }
 
+// A set of letters as bits, for the conversions a modifier accepts.
+constexpr unsigned long long letter_set(const char *letters)
+{
+    unsigned long long set = 0;
+    for (; *letters; ++letters)
+        set |= 1ULL << (*letters - 'A');
+    return set;
+}
+inline bool in_letter_set(unsigned long long set, char c)
+{
+    unsigned index = static_cast<unsigned char>(c - 'A');
+    return index < 58 && (set >> index & 1);
+}
+
 inline bool leap_year(long year)
 {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -31,8 +45,12 @@ inline bool leap_year(long year)
 
 // Days from 1970-01-01 to the first of month (0-11) of year.
 long long days_from_civil(long year, int month);
-// Days in month (0-11) of year.
-int month_days(long year, int month);
+// Days of year before month (0-11) begins.
+int month_start(long year, int month);
+// The weekday (0 Sunday) of a day counted from 1970-01-01.
+int weekday(long long days);
+// The month (0-11) day yday (from 0) of year lies in, or 11 past the year.
+int month_of_yday(long year, int yday);
 // The fields tm_sec to tm_yday of the instant t seen offset seconds east of
 // UTC; the others are left alone.
 void civil_from_seconds(long long t, long offset, struct tm *out);

@@ -17,16 +17,27 @@ long leap_days_before(long year)
 
 } // namespace
 
-long long days_from_civil(long year, int month)
+int month_start(long year, int month)
 {
-    return 365LL * (year - 1970) + leap_days_before(year) + days_before_month[month] +
-           (month > 1 && leap_year(year));
+    return days_before_month[month] + (month > 1 && leap_year(year));
 }
 
-int month_days(long year, int month)
+long long days_from_civil(long year, int month)
 {
-    // Bit m of 0xAD5 marks the months of 31 days.
-    return month == 1 ? 28 + leap_year(year) : 30 + ((0xAD5 >> month) & 1);
+    return 365LL * (year - 1970) + leap_days_before(year) + month_start(year, month);
+}
+
+int weekday(long long days)
+{
+    return static_cast<int>((days % 7 + 11) % 7); // 1970-01-01 was a Thursday
+}
+
+int month_of_yday(long year, int yday)
+{
+    int month = yday / 32; // never past the month yday lies in
+    while (month < 11 && yday >= month_start(year, month + 1))
+        ++month;
+    return month;
 }
 
 void civil_from_seconds(long long t, long offset, struct tm *out)
@@ -41,7 +52,7 @@ void civil_from_seconds(long long t, long offset, struct tm *out)
     out->tm_hour = static_cast<int>(second / 3600);
     out->tm_min = static_cast<int>(second / 60 % 60);
     out->tm_sec = static_cast<int>(second % 60);
-    out->tm_wday = static_cast<int>((days % 7 + 11) % 7); // 1970-01-01 was a Thursday
+    out->tm_wday = weekday(days);
 
     // 400 years have 146097 days: the estimate is at most a year off.
     long year = 1970 + static_cast<long>(days * 400 / 146097);
@@ -50,12 +61,10 @@ void civil_from_seconds(long long t, long offset, struct tm *out)
     while (days >= days_from_civil(year + 1, 0))
         ++year;
     int yday = static_cast<int>(days - days_from_civil(year, 0));
-    int month = yday / 32; // never past the month yday lies in
-    while (month < 11 && yday >= days_before_month[month + 1] + (month >= 1 && leap_year(year)))
-        ++month;
+    int month = month_of_yday(year, yday);
     out->tm_year = static_cast<int>(year - 1900);
     out->tm_mon = month;
-    out->tm_mday = yday - days_before_month[month] - (month > 1 && leap_year(year)) + 1;
+    out->tm_mday = yday - month_start(year, month) + 1;
     out->tm_yday = yday;
 }
 

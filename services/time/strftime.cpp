@@ -17,9 +17,15 @@ namespace {
 
 using namespace tarn;
 
-struct sink {
+enum letter_case { AS_IS, UPPER, LOWER, NUMBER };
+
+// The output and the directive being expanded.
+struct writer {
     char *at, *end;
     bool full;
+    char pad; // '_', '-', '0' or 0
+    bool upper, swap;
+    long width;
 
     void put(char c)
     {
@@ -37,48 +43,52 @@ struct sink {
         for (; n > 0; --n)
             *at++ = c;
     }
-};
-
-enum letter_case { AS_IS, UPPER, LOWER };
-
-struct directive {
-    char pad; // '_', '-', '0' or 0
-    bool upper, swap;
-    long width;
-};
-
-void put_text(sink &out, const char *text, size_t n, const directive &d, letter_case how)
-{
-    out.fill(d.pad == '0' ? '0' : ' ', d.width - static_cast<long>(n));
-    while (n--) {
-        char c = *text++;
-        if ((how == UPPER && static_cast<unsigned char>(c - 'a') <= 25) ||
-            (how == LOWER && static_cast<unsigned char>(c - 'A') <= 25))
-            c ^= 0x20;
-        out.put(c);
+    // n characters right-aligned in width; the sign of a NUMBER stays in
+    // front of zeros.
+    void field(const char *text, long n, long width_, char fill_with, letter_case how)
+    {
+        if (how == NUMBER && fill_with == '0' && *text == '-') {
+            put(*text++);
+            --n;
+            --width_;
+        }
+        fill(fill_with, width_ - n);
+        while (n-- > 0) {
+            char c = *text++;
+            if ((how == UPPER && static_cast<unsigned char>(c - 'a') <= 25) ||
+                (how == LOWER && static_cast<unsigned char>(c - 'A') <= 25))
+                c ^= 0x20;
+            put(c);
+        }
     }
-}
+    void text(const char *s, size_t n, letter_case how)
+    {
+        field(s, static_cast<long>(n), width, pad == '0' ? '0' : ' ', how);
+    }
+    // digits is the conversion's own width, sign included; spaces says
+    // whether it pads with spaces rather than zeros.
+    void number(long v, int digits, bool spaces);
+};
 
-// digits is the conversion's own width, sign included; spaces says whether
-// it pads with spaces rather than zeros.
-void put_number(sink &out, long long v, int digits, bool spaces, const directive &d)
+// The decimal digits of v, with its sign, ending at end.
+char *decimal(long long v, char *end)
 {
-    char text[24], *p = text + sizeof text;
     unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v) : v;
     do
-        *--p = static_cast<char>('0' + u % 10);
+        *--end = static_cast<char>('0' + u % 10);
     while (u /= 10);
-    long length = text + sizeof text - p + (v < 0);
-    long width = d.pad == '-' || digits < d.width ? d.width : digits;
-    bool zeros = d.pad == '0' || (!d.pad && !spaces);
-    if (!zeros)
-        out.fill(' ', width - length);
     if (v < 0)
-        out.put('-');
-    if (zeros)
-        out.fill('0', width - length);
-    while (p < text + sizeof text)
-        out.put(*p++);
+        *--end = '-';
+    return end;
+}
+
+void writer::number(long v, int digits, bool spaces)
+{
+    char buf[24];
+    char *start = decimal(v, buf + sizeof buf);
+    bool zeros = pad == '0' || (!pad && !spaces);
+    field(start, buf + sizeof buf - start, pad == '-' || digits < width ? width : digits, zeros ? '0' : ' ',
+          NUMBER);
 }
 
 int wrapping_add(int a, int b)
@@ -114,42 +124,46 @@ int iso_year(const struct tm *tm, int year, int *week)
 
 size_t format(char *buf, size_t size, const char *f, const struct tm *tm);
 
-void convert_one(sink &out, const char *start, const char *&f, const struct tm *tm)
+__attribute__((noinline)) void convert_one(writer &out, const char *start, const char *&f, const struct tm *tm)
 {
-    directive d = {0, false, false, 0};
+    out.pad = 0;
+    out.upper = out.swap = false;
+    out.width = 0;
     for (;; ++f) {
         if (*f == '_' || *f == '-' || *f == '0')
-            d.pad = *f;
+            out.pad = *f;
         else if (*f == '^')
-            d.upper = true;
+            out.upper = true;
         else if (*f == '#')
-            d.swap = true;
+            out.swap = true;
         else
             break;
     }
     for (; static_cast<unsigned char>(*f - '0') <= 9; ++f)
-        if (d.width < 100000000) // beyond any buffer
-            d.width = d.width * 10 + (*f - '0');
+        if (out.width < 100000000) // beyond any buffer
+            out.width = out.width * 10 + (*f - '0');
     char modifier = *f == 'E' || *f == 'O' ? *f++ : 0;
     char c = *f;
     if (c)
         ++f;
-    letter_case upper = d.upper ? UPPER : AS_IS;
-    if (!c || (modifier == 'E' && !strchr("%CPRTXYZcnprstuxyz", c)) ||
-        (modifier == 'O' && !strchr("%BCGHIMPRSTUVWZbdeghjklmnprstuwyz", c))) {
+    letter_case upper = out.upper ? UPPER : AS_IS;
+    size_t directive_length = static_cast<size_t>(f - start);
+    constexpr unsigned long long with_e = letter_set("CPRTXYZcnprstuxyz");
+    constexpr unsigned long long with_o = letter_set("BCGHIMPRSTUVWZbdeghjklmnprstuwyz");
+    if (!c || (modifier && c != '%' && !in_letter_set(modifier == 'E' ? with_e : with_o, c))) {
         // '#' has already made a month name's letters upper case.
-        bool month = c && strchr("bBh", c);
-        return put_text(out, start, static_cast<size_t>(f - start), d, d.swap && month ? UPPER : upper);
+        bool month = in_letter_set(letter_set("bBh"), c);
+        return out.text(start, directive_length, out.swap && month ? UPPER : upper);
     }
 
-    letter_case name_case = d.upper || d.swap ? UPPER : AS_IS;
-    letter_case own_case = d.swap ? LOWER : upper;
+    letter_case own_case = out.swap ? LOWER : upper;
     int year = wrapping_add(tm->tm_year, 1900);
     int hour12 = tm->tm_hour > 12 ? tm->tm_hour - 12 : tm->tm_hour == 0 ? 12 : tm->tm_hour;
     const char *text = nullptr;
-    int value;
-    int digits = 2, week;
+    int value, digits = 2, week;
     bool spaces = false;
+    if (c == '%') // (out of the switch, whose table then starts at 'A')
+        return out.text("%", 1, AS_IS);
     switch (c) {
     case 'a':
     case 'A':
@@ -159,21 +173,21 @@ void convert_one(sink &out, const char *start, const char *&f, const struct tm *
         bool day = c == 'a' || c == 'A';
         unsigned index = static_cast<unsigned>(day ? tm->tm_wday : tm->tm_mon);
         if (index >= (day ? 7u : 12u))
-            return put_text(out, "?", 1, d, AS_IS);
+            return out.text("?", 1, AS_IS);
         text = (day ? weekday_names : month_names)[index];
-        return put_text(out, text, c == 'A' || c == 'B' ? strlen(text) : 3, d, name_case);
+        return out.text(text, c == 'A' || c == 'B' ? strlen(text) : 3, out.swap ? UPPER : upper);
     }
     case 'p':
-        return put_text(out, tm->tm_hour > 11 ? "PM" : "AM", 2, d, own_case);
+        return out.text(tm->tm_hour > 11 ? "PM" : "AM", 2, own_case);
     case 'P':
-        return put_text(out, tm->tm_hour > 11 ? "pm" : "am", 2, d, AS_IS);
+        return out.text(tm->tm_hour > 11 ? "pm" : "am", 2, AS_IS);
     case 'Z':
         text = tm->tm_zone;
         if (!text) {
             load_zone();
             text = tm->tm_isdst < 0 ? "" : tzname[tm->tm_isdst > 0];
         }
-        return put_text(out, text, strlen(text), d, own_case);
+        return out.text(text, strlen(text), own_case);
     case 'z': {
         if (tm->tm_isdst < 0)
             return;
@@ -181,17 +195,15 @@ void convert_one(sink &out, const char *start, const char *&f, const struct tm *
         if (tm->tm_gmtoff < 0)
             offset = 0 - offset;
         // The sign and the digits are padded each, as elsewhere.
-        put_text(out, tm->tm_gmtoff < 0 ? "-" : "+", 1, d, AS_IS);
-        value = offset / 3600 * 100 + offset / 60 % 60;
+        out.text(tm->tm_gmtoff < 0 ? "-" : "+", 1, AS_IS);
+        value = static_cast<int>(offset / 3600 * 100 + offset / 60 % 60);
         digits = 4;
         break;
     }
     case 'n':
-        return put_text(out, "\n", 1, d, AS_IS);
+        return out.text("\n", 1, AS_IS);
     case 't':
-        return put_text(out, "\t", 1, d, AS_IS);
-    case '%':
-        return put_text(out, "%", 1, d, AS_IS);
+        return out.text("\t", 1, AS_IS);
     case 'c':
         text = "%a %b %e %H:%M:%S %Y";
         break;
@@ -213,11 +225,11 @@ void convert_one(sink &out, const char *start, const char *&f, const struct tm *
         text = "%H:%M:%S";
         break;
     case 'C':
-        value = floor_div(year, 100);
+        value = static_cast<int>(floor_div(year, 100));
         digits = 1;
         break;
     case 'y':
-        value = floor_mod(tm->tm_year, 100);
+        value = static_cast<int>(floor_mod(tm->tm_year, 100));
         break;
     case 'Y':
         value = year;
@@ -228,7 +240,7 @@ void convert_one(sink &out, const char *start, const char *&f, const struct tm *
         digits = 1;
         break;
     case 'g':
-        value = floor_mod(iso_year(tm, year, &week), 100);
+        value = static_cast<int>(floor_mod(iso_year(tm, year, &week), 100));
         break;
     case 'V':
         iso_year(tm, year, &week);
@@ -274,33 +286,31 @@ void convert_one(sink &out, const char *start, const char *&f, const struct tm *
         digits = 1;
         break;
     case 'U':
-        value = wrapping_add(wrapping_add(tm->tm_yday, 7), -tm->tm_wday) / 7;
-        break;
     case 'W':
-        value = wrapping_add(wrapping_add(tm->tm_yday, 7), -(wrapping_add(tm->tm_wday, 6) % 7)) / 7;
+        // Weeks start on Sunday (U) or Monday (W).
+        value = wrapping_add(tm->tm_yday, 7 - (c == 'U' ? tm->tm_wday : wrapping_add(tm->tm_wday, 6) % 7)) / 7;
         break;
     case 's': {
-        // Written as a text: zeros pad it on the left of its sign.
+        // A text: zeros pad it on the left of its sign.
         long long t = -1;
         load_zone();
         zone_seconds(tm, &t);
-        char number[24];
-        sink digits_out = {number, number + sizeof number, false};
-        put_number(digits_out, t, 1, false, {'-', false, false, 0});
-        return put_text(out, number, static_cast<size_t>(digits_out.at - number), d, AS_IS);
+        char digits_text[24];
+        char *first = decimal(t, digits_text + sizeof digits_text);
+        return out.text(first, static_cast<size_t>(digits_text + sizeof digits_text - first), AS_IS);
     }
     default:
-        return put_text(out, start, static_cast<size_t>(f - start), d, upper);
+        return out.text(start, directive_length, upper);
     }
     if (!text)
-        return put_number(out, value, digits, spaces, d);
+        return out.number(value, digits, spaces);
     char buf[128];
-    put_text(out, buf, format(buf, sizeof buf, text, tm), d, upper);
+    out.text(buf, format(buf, sizeof buf, text, tm), upper);
 }
 
 size_t format(char *buf, size_t size, const char *f, const struct tm *tm)
 {
-    sink out = {buf, buf + size, false};
+    writer out = {buf, buf + size, false, 0, false, false, 0};
     while (*f) {
         if (*f != '%') {
             out.put(*f++);

@@ -72,16 +72,6 @@ const char *match_name(const char *s, const char *const *names, int count, int *
     return nullptr;
 }
 
-// The day of year's month, and its day in it.
-void date_of_yday(long year, int yday, int *month, int *mday)
-{
-    int m = 0;
-    while (m < 11 && yday >= days_from_civil(year, m + 1) - days_from_civil(year, 0))
-        ++m;
-    *month = m;
-    *mday = static_cast<int>(yday - (days_from_civil(year, m) - days_from_civil(year, 0)) + 1);
-}
-
 const char *scan(const char *s, const char *f, scan_state &st);
 
 const char *scan_one(const char *s, const char *&f, scan_state &st)
@@ -89,78 +79,47 @@ const char *scan_one(const char *s, const char *&f, scan_state &st)
     struct tm *tm = st.tm;
     while (*f == '_' || *f == '-' || *f == '0' || *f == '^' || *f == '#' || is_digit(*f))
         ++f;
-    if ((*f == 'E' && (!f[1] || !strchr("cCxXyY", f[1]))) ||
-        (*f == 'O' && (!f[1] || !strchr("bBdehHImMSUVwWy", f[1]))))
+    if ((*f == 'E' && !in_letter_set(letter_set("cCxXyY"), f[1])) ||
+        (*f == 'O' && !in_letter_set(letter_set("bBdehHImMSUVwWy"), f[1])))
         return nullptr;
     f += *f == 'E' || *f == 'O';
-    int v;
-    switch (*f++) {
-    case '%':
+    char c = *f++;
+    if (c == '%') // (out of the switch, whose table then starts at 'A')
         return *s == '%' ? s + 1 : nullptr;
+    // A number goes to target, less adjust, within low and high.
+    int v, digits = 2, low = 0, high = 99, adjust = 0, *target = &v;
+    switch (c) {
     case 'n':
     case 't':
         return skip_space(s);
     case 'a':
     case 'A':
-        s = match_name(s, weekday_names, 7, &tm->tm_wday);
         st.have_wday = true;
-        return s;
+        return match_name(s, weekday_names, 7, &tm->tm_wday);
     case 'b':
     case 'B':
     case 'h':
-        s = match_name(s, month_names, 12, &tm->tm_mon);
         st.have_mon = st.want_xday = true;
-        return s;
+        return match_name(s, month_names, 12, &tm->tm_mon);
     case 'c':
         return scan(s, "%a %b %e %H:%M:%S %Y", st);
-    case 'C':
-        s = number(s, 2, 0, 99, &st.century);
-        st.want_xday = true;
-        return s;
-    case 'd':
-    case 'e':
-        s = number(s, 2, 1, 31, &tm->tm_mday);
-        st.have_mday = st.want_xday = true;
-        return s;
     case 'D':
     case 'x':
         return scan(s, "%m/%d/%y", st);
     case 'F':
         return scan(s, "%Y-%m-%d", st);
-    case 'H':
-    case 'k':
-        st.have_hour12 = false;
-        return number(s, 2, 0, 23, &tm->tm_hour);
-    case 'I':
-    case 'l':
-        if (!(s = number(s, 2, 1, 12, &v)))
-            return nullptr;
-        tm->tm_hour = v % 12;
-        st.have_hour12 = true;
-        return s;
-    case 'j':
-        if (!(s = number(s, 3, 1, 366, &v)))
-            return nullptr;
-        tm->tm_yday = v - 1;
-        st.have_yday = true;
-        return s;
-    case 'm':
-        if (!(s = number(s, 2, 1, 12, &v)))
-            return nullptr;
-        tm->tm_mon = v - 1;
-        st.have_mon = st.want_xday = true;
-        return s;
-    case 'M':
-        return number(s, 2, 0, 59, &tm->tm_min);
+    case 'r':
+        return scan(s, "%I:%M:%S %p", st);
+    case 'R':
+        return scan(s, "%H:%M", st);
+    case 'T':
+    case 'X':
+        return scan(s, "%H:%M:%S", st);
     case 'p':
     case 'P':
         st.have_pm = true;
         st.pm = strncasecmp(s, "PM", 2) == 0;
         return st.pm || strncasecmp(s, "AM", 2) == 0 ? s + 2 : nullptr;
-    case 'r':
-        return scan(s, "%I:%M:%S %p", st);
-    case 'R':
-        return scan(s, "%H:%M", st);
     case 's': {
         long long t = 0;
         if (!is_digit(*s))
@@ -172,50 +131,92 @@ const char *scan_one(const char *s, const char *&f, scan_state &st)
         local_civil(t, tm);
         return s;
     }
-    case 'S':
-        return number(s, 2, 0, 61, &tm->tm_sec);
-    case 'T':
-    case 'X':
-        return scan(s, "%H:%M:%S", st);
-    case 'u':
-        if (!(s = number(s, 1, 1, 7, &v)))
-            return nullptr;
-        tm->tm_wday = v % 7;
-        st.have_wday = true;
-        return s;
-    case 'w':
-        s = number(s, 1, 0, 6, &tm->tm_wday);
-        st.have_wday = true;
-        return s;
-    case 'U':
-    case 'W':
-        // One week number, counted from Sunday once %U has been seen.
-        if (!st.week_kind || f[-1] == 'U')
-            st.week_kind = f[-1];
-        return number(s, 2, 0, 53, &st.week);
-    case 'V':
-        return number(s, 2, 0, 53, &v);
-    case 'g':
-        return number(s, 2, 0, 99, &v);
     case 'G':
         if (!is_digit(*s))
             return nullptr;
         while (is_digit(*s))
             ++s;
         return s;
+    case 'C':
+        target = &st.century;
+        st.want_xday = true;
+        break;
+    case 'd':
+    case 'e':
+        low = 1;
+        high = 31;
+        target = &tm->tm_mday;
+        st.have_mday = st.want_xday = true;
+        break;
+    case 'H':
+    case 'k':
+        high = 23;
+        target = &tm->tm_hour;
+        st.have_hour12 = false;
+        break;
+    case 'I':
+    case 'l':
+        low = 1;
+        high = 12;
+        target = &tm->tm_hour;
+        st.have_hour12 = true;
+        break;
+    case 'j':
+        digits = 3;
+        low = 1;
+        high = 366;
+        adjust = 1;
+        target = &tm->tm_yday;
+        st.have_yday = true;
+        break;
+    case 'm':
+        low = 1;
+        high = 12;
+        adjust = 1;
+        target = &tm->tm_mon;
+        st.have_mon = st.want_xday = true;
+        break;
+    case 'M':
+        high = 59;
+        target = &tm->tm_min;
+        break;
+    case 'S':
+        high = 61;
+        target = &tm->tm_sec;
+        break;
+    case 'u':
+    case 'w':
+        digits = 1;
+        low = c == 'u';
+        high = c == 'u' ? 7 : 6;
+        target = &tm->tm_wday;
+        st.have_wday = true;
+        break;
+    case 'U':
+    case 'W':
+        // One week number, counted from Sunday once %U has been seen.
+        if (!st.week_kind || c == 'U')
+            st.week_kind = c;
+        high = 53;
+        target = &st.week;
+        break;
+    case 'V':
+        high = 53;
+        break;
+    case 'g':
+        break;
     case 'y':
-        if (!(s = number(s, 2, 0, 99, &v)))
-            return nullptr;
-        tm->tm_year = v >= 69 ? v : v + 100;
+        target = &tm->tm_year;
         st.want_century = st.want_xday = true;
-        return s;
+        break;
     case 'Y':
-        if (!(s = number(s, 4, 0, 9999, &v)))
-            return nullptr;
-        tm->tm_year = v - 1900;
+        digits = 4;
+        high = 9999;
+        adjust = 1900;
+        target = &tm->tm_year;
         st.want_century = false;
         st.want_xday = true;
-        return s;
+        break;
     case 'z': {
         s = skip_space(s);
         if (*s == 'Z') {
@@ -225,16 +226,16 @@ const char *scan_one(const char *s, const char *&f, scan_state &st)
         if (*s != '+' && *s != '-')
             return nullptr;
         bool negative = *s++ == '-';
-        int digits = 0;
+        int count = 0;
         v = 0;
-        while (digits < 4 && is_digit(*s)) {
+        while (count < 4 && is_digit(*s)) {
             v = v * 10 + (*s++ - '0');
-            if (++digits == 2 && *s == ':' && is_digit(s[1]))
+            if (++count == 2 && *s == ':' && is_digit(s[1]))
                 ++s;
         }
-        if (digits == 2)
+        if (count == 2)
             v *= 100;
-        else if (digits != 4 || v % 100 > 59)
+        else if (count != 4 || v % 100 > 59)
             return nullptr;
         long offset = v / 100 * 3600L + v % 100 * 60L;
         tm->tm_gmtoff = negative ? -offset : offset;
@@ -248,6 +249,17 @@ const char *scan_one(const char *s, const char *&f, scan_state &st)
     default:
         return nullptr;
     }
+    if (!(s = number(s, digits, low, high, &v)))
+        return nullptr;
+    v -= adjust;
+    if (c == 'I' || c == 'l')
+        v %= 12;
+    else if (c == 'u')
+        v %= 7;
+    else if (c == 'y' && v < 69)
+        v += 100;
+    *target = v;
+    return s;
 }
 
 const char *scan(const char *s, const char *f, scan_state &st)
@@ -279,30 +291,28 @@ extern "C" char *strptime(const char *text, const char *format, struct tm *tm)
     if (st.century >= 0)
         tm->tm_year = (st.want_century ? tm->tm_year % 100 : 0) + (st.century - 19) * 100;
     long year = tm->tm_year + 1900L;
-    long long jan1 = days_from_civil(year, 0);
     if (st.want_xday && !st.have_wday) {
         if (st.have_yday && !(st.have_mon && st.have_mday)) {
-            int month, mday;
-            date_of_yday(year, tm->tm_yday, &month, &mday);
+            int month = month_of_yday(year, tm->tm_yday);
             if (!st.have_mon)
                 tm->tm_mon = month;
-            tm->tm_mday = st.have_mday ? tm->tm_mday : mday;
+            if (!st.have_mday)
+                tm->tm_mday = tm->tm_yday - month_start(year, month) + 1;
         }
-        tm->tm_wday = static_cast<int>(((days_from_civil(year, tm->tm_mon) + tm->tm_mday - 1) % 7 + 11) % 7);
+        tm->tm_wday = weekday(days_from_civil(year, tm->tm_mon) + tm->tm_mday - 1);
     }
     if (st.want_xday && !st.have_yday)
-        tm->tm_yday = static_cast<int>(days_from_civil(year, tm->tm_mon) - jan1 + tm->tm_mday - 1);
+        tm->tm_yday = month_start(year, tm->tm_mon) + tm->tm_mday - 1;
     if (st.week_kind && st.have_wday) {
-        int jan1_wday = static_cast<int>((jan1 % 7 + 11) % 7);
         int start = st.week_kind == 'U' ? 0 : 1; // the weekday weeks begin on
         if (!st.have_yday)
-            tm->tm_yday = (start - jan1_wday + 7) % 7 + (st.week - 1) * 7 + (tm->tm_wday - start + 7) % 7;
-        int month, mday;
-        date_of_yday(year, tm->tm_yday, &month, &mday);
+            tm->tm_yday = (start - weekday(days_from_civil(year, 0)) + 7) % 7 + (st.week - 1) * 7 +
+                          (tm->tm_wday - start + 7) % 7;
+        int month = month_of_yday(year, tm->tm_yday);
         if (!st.have_mon)
             tm->tm_mon = month;
         if (!st.have_mday)
-            tm->tm_mday = mday;
+            tm->tm_mday = tm->tm_yday - month_start(year, month) + 1;
     }
     return const_cast<char *>(end);
 }

@@ -19,11 +19,9 @@
 
 namespace tarn {
 
-zone current_zone = {{0, 3600}, false, {}, {"UTC", "UTC"}};
+zone current_zone;
 
 namespace {
-
-const zone utc_zone = {{0, 3600}, false, {}, {"UTC", "UTC"}};
 
 bool is_digit(char c)
 {
@@ -136,8 +134,8 @@ bool parse_zone(const char *s, zone *z)
 void load_zone()
 {
     const char *tz = getenv("TZ");
-    zone parsed = utc_zone;
-    current_zone = tz && parse_zone(tz, &parsed) ? parsed : utc_zone;
+    if (!tz || !parse_zone(tz, &current_zone))
+        parse_zone("UTC0", &current_zone);
     tzname[0] = current_zone.name[0];
     tzname[1] = current_zone.name[1];
     timezone = -current_zone.offset[0];
@@ -148,7 +146,7 @@ void load_zone()
 
 extern "C" {
 
-char *tzname[2] = {tarn::current_zone.name[0], tarn::current_zone.name[1]};
+char *tzname[2] = {const_cast<char *>("UTC"), const_cast<char *>("UTC")};
 long timezone;
 int daylight;
 

@@ -16,12 +16,12 @@ long long change_time(const zone_change &c, long year, long offset)
     } else if (c.form == 'D') {
         day += c.day;
     } else {
-        day = days_from_civil(year, c.month);
-        int first = static_cast<int>((day % 7 + 11) % 7); // weekday of the 1st
-        int mday = (c.weekday - first + 7) % 7 + (c.week - 1) * 7;
-        if (mday >= month_days(year, c.month))
-            mday -= 7;
-        day += mday;
+        // The first such weekday of the month, then the week; the fifth
+        // is the last, which may be the fourth.
+        int start = month_start(year, c.month);
+        int next = c.month < 11 ? month_start(year, c.month + 1) : 365 + leap_year(year);
+        int yday = start + (c.weekday - weekday(day + start) + 7) % 7 + (c.week - 1) * 7;
+        day += yday < next ? yday : yday - 7;
     }
     return day * SECONDS_PER_DAY + c.time - offset;
 }
