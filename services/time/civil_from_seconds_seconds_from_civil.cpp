@@ -34,7 +34,7 @@ int weekday(long long days)
 
 int month_of_yday(long year, int yday)
 {
-    int month = yday / 32; // never past the month yday lies in
+    int month = yday > 0 ? yday / 32 : 0; // never past the month yday lies in
     while (month < 11 && yday >= month_start(year, month + 1))
         ++month;
     return month;

@@ -97,28 +97,29 @@ int wrapping_add(int a, int b)
 }
 
 // Days from the Monday that starts week 1 of the ISO year around yday.
-int iso_days(int yday, int wday)
+// (Fields far out of range give some number, without overflow.)
+long long iso_days(long long yday, long long wday)
 {
-    int monday = yday - (wday + 6) % 7;
-    return yday - (static_cast<int>(floor_mod(monday + 3, 7)) - 3);
+    long long monday = yday - (wday + 6) % 7;
+    return yday - ((monday + 3) % 7 + 7) % 7 + 3;
 }
 
 // The ISO 8601 week-based year of tm, and (through week) its week.
 int iso_year(const struct tm *tm, int year, int *week)
 {
-    int days = iso_days(tm->tm_yday, tm->tm_wday);
+    long long days = iso_days(tm->tm_yday, tm->tm_wday);
     int before = wrapping_add(year, -1);
     if (days < 0) {
-        days = iso_days(tm->tm_yday + 365 + leap_year(before), tm->tm_wday);
+        days = iso_days(tm->tm_yday + 365LL + leap_year(before), tm->tm_wday);
         year = before;
     } else {
-        int next = iso_days(tm->tm_yday - 365 - leap_year(year), tm->tm_wday);
+        long long next = iso_days(tm->tm_yday - 365LL - leap_year(year), tm->tm_wday);
         if (next >= 0) {
             days = next;
             year = wrapping_add(year, 1);
         }
     }
-    *week = days / 7 + 1;
+    *week = static_cast<int>(days / 7 + 1);
     return year;
 }
 
@@ -288,7 +289,7 @@ __attribute__((noinline)) void convert_one(writer &out, const char *start, const
     case 'U':
     case 'W':
         // Weeks start on Sunday (U) or Monday (W).
-        value = wrapping_add(tm->tm_yday, 7 - (c == 'U' ? tm->tm_wday : wrapping_add(tm->tm_wday, 6) % 7)) / 7;
+        value = static_cast<int>((tm->tm_yday + 7LL - (c == 'U' ? tm->tm_wday : wrapping_add(tm->tm_wday, 6) % 7)) / 7);
         break;
     case 's': {
         // A text: zeros pad it on the left of its sign.

@@ -290,7 +290,11 @@ extern "C" char *strptime(const char *text, const char *format, struct tm *tm)
         tm->tm_hour += 12;
     if (st.century >= 0)
         tm->tm_year = (st.want_century ? tm->tm_year % 100 : 0) + (st.century - 19) * 100;
+    // A year or month from beyond the text (the fields as they were) may be
+    // anything: then nothing is worked out from it.
     long year = tm->tm_year + 1900L;
+    if (tm->tm_year > 1 << 29 || tm->tm_year < -(1 << 29))
+        return const_cast<char *>(end);
     if (st.want_xday && !st.have_wday) {
         if (st.have_yday && !(st.have_mon && st.have_mday)) {
             int month = month_of_yday(year, tm->tm_yday);
@@ -299,10 +303,11 @@ extern "C" char *strptime(const char *text, const char *format, struct tm *tm)
             if (!st.have_mday)
                 tm->tm_mday = tm->tm_yday - month_start(year, month) + 1;
         }
-        tm->tm_wday = weekday(days_from_civil(year, tm->tm_mon) + tm->tm_mday - 1);
+        if (static_cast<unsigned>(tm->tm_mon) <= 11)
+            tm->tm_wday = weekday(days_from_civil(year, tm->tm_mon) + tm->tm_mday - 1);
     }
-    if (st.want_xday && !st.have_yday)
-        tm->tm_yday = month_start(year, tm->tm_mon) + tm->tm_mday - 1;
+    if (st.want_xday && !st.have_yday && static_cast<unsigned>(tm->tm_mon) <= 11)
+        tm->tm_yday = static_cast<int>(month_start(year, tm->tm_mon) - 1LL + tm->tm_mday);
     if (st.week_kind && st.have_wday) {
         int start = st.week_kind == 'U' ? 0 : 1; // the weekday weeks begin on
         if (!st.have_yday)

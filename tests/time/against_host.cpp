@@ -341,13 +341,14 @@ void check_strftime(const char *zone, const struct tm &tm)
 void check_strftime_fields(const char *zone)
 {
     struct tm tm = {};
-    static const int small_fields[] = {-100, -13, -1, 0, 1, 7, 11, 12, 13, 23, 24, 31, 59, 60, 99, 366, 1000};
+    static const int small_fields[] = {-2147483647 - 1, -100, -13, -1, 0, 1, 7, 11, 12, 13, 23, 24, 31, 59, 60,
+                                       99, 366, 1000, 2147483647};
     for (int round = 0; round < 3000; ++round) {
         tm.tm_year = static_cast<int>(next_random() % 2 ? random_between(-20000, 20000)
-                                                        : random_between(-2147483647, 2147481747));
+                                                        : random_between(-2147483648LL, 2147483647));
         int *fields[] = {&tm.tm_sec, &tm.tm_min, &tm.tm_hour, &tm.tm_mday, &tm.tm_mon};
         for (int *field : fields)
-            *field = small_fields[next_random() % 17];
+            *field = small_fields[next_random() % 19];
         tm.tm_wday = static_cast<int>(random_between(0, 6));
         tm.tm_yday = static_cast<int>(random_between(0, 365));
         tm.tm_isdst = static_cast<int>(random_between(-1, 1));
@@ -363,6 +364,44 @@ void check_strftime_fields(const char *zone)
         }
         format[n] = '\0';
         compare_strftime(zone, format, tm, 300);
+    }
+}
+
+// Fields of any value, for the sanitizers: strftime's result is its
+// length, mktime and timegm give a time of the range in valid fields or
+// EOVERFLOW, and strptime works from any starting fields.
+void check_any_fields()
+{
+    static const int extremes[] = {-2147483647 - 1, -2147483647, -1, 0, 1, 59, 2147483646, 2147483647};
+    for (int round = 0; round < 20000; ++round) {
+        struct tm tm;
+        int *fields[] = {&tm.tm_sec, &tm.tm_min, &tm.tm_hour, &tm.tm_mday, &tm.tm_mon,
+                         &tm.tm_year, &tm.tm_wday, &tm.tm_yday, &tm.tm_isdst};
+        for (int *field : fields)
+            *field = next_random() % 2 ? extremes[next_random() % 8] : static_cast<int>(next_random());
+        tm.tm_gmtoff = next_random() % 2 ? static_cast<long>(next_random()) : -2147483647L - 1;
+        tm.tm_zone = nullptr;
+        char buf[300], format[8];
+        snprintf(format, sizeof format, "%%%c", conversions[round % (sizeof conversions - 1)]);
+        size_t n = tarn_strftime(buf, sizeof buf, format, &tm);
+        if (n && n != strlen(buf))
+            fail("strftime of any fields", "", format);
+
+        struct tm copy = tm;
+        tarn_host_errno = 0;
+        long long t = round % 2 ? tarn_mktime(&copy) : tarn_timegm(&copy);
+        bool valid = copy.tm_sec >= 0 && copy.tm_sec <= 59 && copy.tm_min >= 0 && copy.tm_min <= 59 &&
+                     copy.tm_hour >= 0 && copy.tm_hour <= 23 && copy.tm_mday >= 1 && copy.tm_mday <= 31 &&
+                     copy.tm_mon >= 0 && copy.tm_mon <= 11 && copy.tm_wday >= 0 && copy.tm_wday <= 6;
+        if (!(t == -1 && tarn_host_errno == EOVERFLOW) && !valid)
+            fail("mktime of any fields", "", round % 2 ? "mktime" : "timegm");
+
+        static const char *const formats[] = {"%Y", "%m", "%d", "%j", "%U %w", "%W %a", "%y", "%C", "%Y %j",
+                                              "%m %j", "%b %e"};
+        static const char *const texts[] = {"2023", "7", "15", "100", "10 3", "5 Wed", "23", "19", "2023 366",
+                                            "2 60", "Feb 30"};
+        int k = round % 11;
+        tarn_strptime(texts[k], formats[k], &tm);
     }
 }
 
@@ -504,6 +543,7 @@ int main()
     for (const char *zone : zones)
         check_zone(zone);
     check_strftime_fields("CET-1CEST,M3.5.0,M10.5.0/3");
+    check_any_fields();
 
     // asctime of the years at the ends of the text's room.
     use_zone("UTC0");
