@@ -89,9 +89,9 @@ void load_zone();
 bool zone_dst_at(const zone &z, long long t);
 // localtime_r's work, with the zone already loaded.
 struct tm *local_civil(long long t, struct tm *out);
-// mktime's work without the range check: the instant tm names in the
-// current zone (its fields normalised in a copy), or false when no instant
-// is near.
+// mktime's work without the range check: the instant the fields of tm
+// name in the current zone, read as tm_isdst says; false when their year
+// lies beyond any time a time_t could reach.
 bool zone_seconds(const struct tm *in, long long *t);
 
 // The English names of the C locale, full; the abbreviations are their

@@ -7,8 +7,8 @@ namespace {
 
 constexpr short days_before_month[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-// Leap days in the years from 1 to year - 1 counted from those before 1970
-// (477 of them).
+// Leap days between 1970 and the start of year (negative before 1970): the
+// leap years before it, less the 477 before 1970.
 long leap_days_before(long year)
 {
     long before = year - 1;

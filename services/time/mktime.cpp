@@ -19,19 +19,19 @@ bool zone_seconds(const struct tm *in, long long *t)
         return false;
     const zone &z = current_zone;
     long long standard = local - z.offset[0];
-    long long daylight = local - z.offset[1];
+    long long saving = local - z.offset[1];
     if (in->tm_isdst >= 0 || !z.has_dst) {
-        *t = in->tm_isdst > 0 ? daylight : standard;
+        *t = in->tm_isdst > 0 ? saving : standard;
         return true;
     }
     bool standard_fits = !zone_dst_at(z, standard);
-    bool daylight_fits = zone_dst_at(z, daylight);
-    if (standard_fits != daylight_fits)
-        *t = standard_fits ? standard : daylight;
+    bool saving_fits = zone_dst_at(z, saving);
+    if (standard_fits != saving_fits)
+        *t = standard_fits ? standard : saving;
     else if (standard_fits)
-        *t = standard < daylight ? standard : daylight;
+        *t = standard < saving ? standard : saving;
     else
-        *t = standard > daylight ? standard : daylight;
+        *t = standard > saving ? standard : saving;
     return true;
 }
 

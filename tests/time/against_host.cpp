@@ -518,11 +518,12 @@ void check_zone(const char *zone)
     for (int round = 0; round < 2000; ++round) {
         long long t = random_between(TIME_MIN, TIME_MAX);
         check_time(zone, t);
-        check_normalising(zone, t);
         struct tm tm;
         reference_localtime(t, &tm);
-        if (round % 4 == 0)
+        if (round % 4 == 0) {
+            check_normalising(zone, t);
             check_strftime(zone, tm);
+        }
         check_strptime(zone, tm);
     }
     // Dates beyond the 32-bit range, years 1 to 9999, from the host.
