@@ -39,6 +39,7 @@ struct writer {
         if (n > end - at) {
             full = true;
             at = end;
+            return;
         }
         for (; n > 0; --n)
             *at++ = c;

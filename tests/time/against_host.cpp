@@ -298,11 +298,14 @@ void random_directive(char *out, bool seconds)
     out[n] = '\0';
 }
 
+// tarn writes into the last size bytes of a heap block, where
+// AddressSanitizer sees any byte stored past them.
+char *const strftime_block = static_cast<char *>(malloc(300));
+
 void compare_strftime(const char *zone, const char *format, const struct tm &tm, size_t size)
 {
-    char want[300], got[300];
-    memset(want, 1, sizeof want);
-    memset(got, 1, sizeof got);
+    char want[300];
+    char *got = strftime_block + 300 - size;
     size_t a = strftime(want, size, format, &tm);
     size_t b = tarn_strftime(got, size, format, &tm);
     if (a != b || (a && strcmp(want, got))) {

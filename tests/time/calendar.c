@@ -313,7 +313,12 @@ static void texts(void)
         CHECK_STR(buf, formats[i].text);
         CHECK_EQ(n, strlen(formats[i].text));
     }
-    /* The result must fit with its NUL. */
+    /* The result must fit with its NUL; nothing is stored past the size,
+     * however wide a field. */
+    memset(buf, 'x', 32);
+    CHECK_EQ(strftime(buf, 8, "%20Y", &tm), 0);
+    CHECK_EQ(strftime(buf, 8, "ab%_100000000d", &tm), 0);
+    CHECK_MEM(buf + 8, "xxxxxxxxxxxxxxxxxxxxxxxx", 24);
     CHECK_EQ(strftime(buf, 10, "%Y-%m-%d", &tm), 0);
     CHECK_EQ(strftime(buf, 11, "%Y-%m-%d", &tm), 10);
     CHECK_STR(buf, "2023-07-01");
