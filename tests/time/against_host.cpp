@@ -7,12 +7,16 @@
 // widths and buffer sizes; and strptime reading back what strftime wrote,
 // whole, changed in case and spacing, or damaged.
 //
-// Where tarn differs on purpose, the cases leave the host's answer out:
-// times beyond the 32-bit range (EOVERFLOW here), %z with a width (the host
-// pads the sign and the digits each to the width), %Ey and %P in strptime
-// (the host refuses them), and a local time that occurs twice, where the
-// host's mktime answers by the offset of its previous call and tarn takes
-// the earlier instant.
+// Where tarn differs on purpose (docs/choices.md), the expected answer is
+// the host's for the same question asked otherwise, or is left out: a
+// local time before 1970, where the host applies no rule, is the host's
+// answer for the time 400 years on (the calendar repeats); a local time
+// that occurs twice is the earlier instant, where the host answers by the
+// offset of its previous call; fields far out of range go to the host's
+// mktime brought into range; times beyond the 32-bit range must give
+// EOVERFLOW; strptime formats leave out what the host refuses or misreads
+// (%Ey, %P, %Oy after %C, a modified conversion after one with O, %c after
+// one with E) and the weekdays of years before 1.
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -273,9 +277,8 @@ void check_normalising(const char *zone, long long t)
 // it does not.
 const char conversions[] = "aAbBcCdDeFgGhHIjklmMnprRsStTuUVwWxXyYzZ%Pq+";
 
-// A random directive: flags, a width, a modifier, a conversion.  %s only
-// where the host's mktime applies the rule (from 1971 on), %z without a
-// width.
+// A random directive: flags, a width, a modifier, a conversion; %s only
+// where the host's mktime applies the rule (from 1971 on).
 void random_directive(char *out, bool seconds)
 {
     static const char flags[] = "_-0^#";
@@ -292,8 +295,6 @@ void random_directive(char *out, bool seconds)
     char c = conversions[next_random() % (sizeof conversions - 1)];
     if (c == 's' && !seconds)
         c = 'S';
-    if (c == 'z')
-        n = 0, out[n++] = '%';
     out[n++] = c;
     out[n] = '\0';
 }
