@@ -5,11 +5,13 @@
 #   make bench    build the benchmarks for tarn and its peers, run them
 #                 under qemu-i386 and print the table (bench/run)
 #   make fuzz     run each engine fuzzer for FUZZ_SECONDS (default 60)
+#   make boot     boot Debian's i386 kernel with examples/init as process 1,
+#                 once per image (scripts/boot)
 BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap build run test install bench fuzz clean
+.PHONY: all bootstrap build run test install bench fuzz boot clean
 
 all: build
 
@@ -33,6 +35,9 @@ install: build
 
 bench: build
 	@sh bench/run $(BUILD)
+
+boot: build
+	@sh scripts/boot $(BUILD)
 
 fuzz: bootstrap
 	@sh scripts/fuzz $(BUILD)

@@ -11,6 +11,10 @@ endforeach()
 # Extra sources (zlib's) come in through TARN_EXTRA_SOURCES, set by includes
 # made before this one; they follow the library's own in both images alike.
 
+# The calendar-time code is on no hot path and is compiled for size.
+file(GLOB time_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/services/time/*.cpp)
+set_source_files_properties(${time_sources} PROPERTIES COMPILE_OPTIONS -Os)
+
 # The convention flags come from tools/images (TARN_IMAGE_FLAGS_common); the
 # library adds what makes it freestanding.  Hidden visibility: only what a
 # public header declares (between __TARN_BEGIN_DECLS and __TARN_END_DECLS)

@@ -3,9 +3,45 @@
 # tarn_program(NAME SOURCES src... [IMAGES tarn tarn-a4] [FLAGS ...] [PUBLIC_MAP])
 #   builds NAME-IMAGE for each image (both by default) into tests' binary dir;
 #   tests link against the full map (internal names included) unless PUBLIC_MAP.
-# tarn_test(NAME SOURCES ... [IMAGES ...] [FLAGS ...] [ARGS ...] [STATUS n] [ENV ...])
+# tarn_test(NAME SOURCES ... [IMAGES ...] [FLAGS ...] [ARGS ...] [STATUS n] [ENV ...]
+#           [EMULATOR_ONLY "reason"] [KERNEL_TIMEOUT seconds])
 #   also registers NAME/IMAGE with CTest: passes when the program exits with
-#   STATUS (default 0).
+#   STATUS (default 0); and kernel/NAME/IMAGE, the same program with the same
+#   arguments, environment, working directory and expected status on a real
+#   i386 kernel, unless EMULATOR_ONLY says why not (say so in the README too).
+#
+# The real kernel (cmake/kernel.cmake): one machine per image, Debian's i386
+# kernel under qemu-system-i386 (2 GiB, no network device), booted by the
+# test kernel-boot/IMAGE from an initramfs made at test time.  Its process 1
+# is busybox's shell (tests/kernel/support/guest-init.sh), which runs every
+# item of the image in turn, each under a time limit (TARN_KERNEL_TIMEOUT,
+# 120 s by default; KERNEL_TIMEOUT or TIMEOUT for one item), and reports it
+# over the second serial port; kernel/NAME then shows the item's output and
+# passes when its status is the one expected.  Without the kernel, busybox,
+# qemu-system-i386 or cpio every kernel test is skipped, saying why.
+# Inside the machine a test runs as root in its ctest working directory
+# (created empty in the initramfs), with ctest's environment, standard input
+# from /dev/null, and finds: /proc, /sys, devtmpfs /dev with /dev/pts
+# (ptmx mode 0666), tmpfs /dev/shm and /tmp, /dev/fd, the loopback
+# interface up, /etc/passwd and /etc/group with root alone, and busybox's
+# tools for every host program a test execs (/bin/sh, /bin/echo,
+# /usr/bin/env, sleep, ...).  Files from the host are there only when an
+# item lists them: they keep their host paths (the images sit at the paths
+# programs name, under stage/).
+#
+# tarn_kernel_test(NAME SOURCES ... [IMAGES ...] [FLAGS ...] [PUBLIC_MAP] [DEPENDS ...]
+#                  [ARGS ...] [ENV ...] [FILES path...] [STATUS n] [TIMEOUT s])
+#   a program for the kernel only: kernel/NAME/IMAGE.
+# tarn_kernel_script(NAME SCRIPT file [IMAGES ...] [ARGS ...] [ENV ...]
+#                    [FILES path...] [STATUS n] [TIMEOUT s])
+#   a shell script run by busybox's sh in the machine: kernel/NAME/IMAGE.
+#   tests/support/lib.sh is there for it.
+# In both, @IMAGE@ in ARGS, ENV and FILES stands for the image, and FILES
+# lists absolute host paths of files or whole folders to copy in (programs
+# the build made, a program's own test data); they must be built by `all`.
+# tarn_kernel_item(NAME ... IMAGE ... COMMAND ...) underlies all three.
+# TARN_KERNEL_ONLY='pattern' in the environment of ctest runs only the items
+# whose names match (a shell pattern), while working on a few of them.
 
 add_custom_target(tarn_test_programs ALL)
 
@@ -53,13 +89,12 @@ function(tarn_program name)
   endforeach()
 endfunction()
 
-function(tarn_test name)
-  cmake_parse_arguments(T "PUBLIC_MAP" "STATUS" "SOURCES;IMAGES;FLAGS;ARGS;ENV;DEPENDS" ${ARGN})
+# The programs of a tarn_test or tarn_kernel_test from its parsed arguments
+# (T_SOURCES, T_IMAGES, T_FLAGS, T_DEPENDS, T_PUBLIC_MAP); a macro, so that
+# the caller's T_IMAGES gets the default too.
+macro(tarn_test_programs name)
   if(NOT T_IMAGES)
     set(T_IMAGES ${TARN_IMAGES})
-  endif()
-  if(NOT DEFINED T_STATUS)
-    set(T_STATUS 0)
   endif()
   set(pass_map)
   if(T_PUBLIC_MAP)
@@ -67,6 +102,15 @@ function(tarn_test name)
   endif()
   tarn_program(${name} SOURCES ${T_SOURCES} IMAGES ${T_IMAGES} FLAGS ${T_FLAGS}
                DEPENDS ${T_DEPENDS} ${pass_map})
+endmacro()
+
+function(tarn_test name)
+  cmake_parse_arguments(T "PUBLIC_MAP" "STATUS;EMULATOR_ONLY;KERNEL_TIMEOUT"
+                        "SOURCES;IMAGES;FLAGS;ARGS;ENV;DEPENDS" ${ARGN})
+  if(NOT DEFINED T_STATUS)
+    set(T_STATUS 0)
+  endif()
+  tarn_test_programs(${name})
   foreach(image IN LISTS T_IMAGES)
     add_test(NAME ${name}/${image}
              COMMAND sh ${TARN_TEST_SUPPORT}/expect-status.sh ${T_STATUS}
@@ -76,7 +120,15 @@ function(tarn_test name)
       set_tests_properties(${name}/${image} PROPERTIES ENVIRONMENT "${T_ENV}")
     endif()
   endforeach()
+  # EMULATOR_ONLY is the reason, for the reader.
+  if(NOT DEFINED T_EMULATOR_ONLY)
+    set(program ${CMAKE_CURRENT_BINARY_DIR}/${name}-@IMAGE@)
+    tarn_kernel_items(${name} IMAGES ${T_IMAGES} STATUS ${T_STATUS} TIMEOUT ${T_KERNEL_TIMEOUT}
+                      COMMAND ${program} ${T_ARGS} ENV ${T_ENV} FILES ${program})
+  endif()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/kernel.cmake)
 
 # Tests built for the host run under AddressSanitizer and
 # UndefinedBehaviorSanitizer wherever the host compiler has them.

@@ -32,7 +32,7 @@ typedef struct __tarn_dir DIR;
 
 __TARN_BEGIN_DECLS
 
-/* The descriptor is not close-on-exec. */
+/* The descriptor is close-on-exec. */
 DIR *opendir(const char *name);
 /* Null at the end (errno unchanged) or on an error (errno set). */
 struct dirent *readdir(DIR *dir);

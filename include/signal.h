@@ -282,9 +282,11 @@ int sigdelset(sigset_t *set, int signal);
 int sigismember(const sigset_t *set, int signal);
 
 /* Descriptions (as strsignal gives them) and names without the SIG prefix
- * of signals 1 to 31; the entries of 0 and the real-time signals are null. */
-extern const char *const sys_siglist[64];
-extern const char *const sys_sigabbrev[64];
+ * of signals 1 to 31; the entries of 0 and the real-time signals are null.
+ * One entry per number below NSIG, so the usual loop up to NSIG stays
+ * inside; the last (64) is null too. */
+extern const char *const sys_siglist[NSIG];
+extern const char *const sys_sigabbrev[NSIG];
 
 __TARN_END_DECLS
 

@@ -3,8 +3,12 @@
  * A stream is a file descriptor under another name: a FILE pointer holds no
  * structure and no buffer, its value is the descriptor plus one (so the null
  * pointer stands for descriptor -1, a failed open).  Nothing is buffered:
- * every output is one kernel write, and stream and descriptor calls mix
- * freely.  Errors are reported through errno only. */
+ * every output is one kernel write, every input one kernel read, and stream
+ * and descriptor calls mix freely.  Streams on descriptors 0 to 1023 also
+ * keep an end-of-file indicator, an error indicator and one byte of
+ * push-back, in a table of the library's; above 1023 there is none of them.
+ * The indicators only report: a read after end of file asks the kernel
+ * again, so a terminal's ^D or a file that has grown can be read on. */
 #ifndef _TARN_STDIO_H
 #define _TARN_STDIO_H
 
@@ -36,33 +40,92 @@ typedef struct __tarn_stream FILE;
 
 __TARN_BEGIN_DECLS
 
-/* Compiled stream functions.  fopen's mode: the last of r, w and a decides,
- * + anywhere makes it read-write, x refuses an existing file (EEXIST), e
- * closes the descriptor on exec, other letters mean nothing.  fputs returns
- * the bytes written and puts 1, or both EOF when a write fails or stops
- * short. */
+/* fopen's mode: the last of r, w and a decides, + anywhere makes it
+ * read-write, x refuses an existing file (EEXIST), e closes the descriptor
+ * on exec, other letters mean nothing.  fdopen ignores its mode and checks
+ * nothing.  freopen puts the new file on the stream's own descriptor (a null
+ * path opens the same file again with the new mode); when that fails the
+ * stream is closed.  fopen, fdopen, freopen and fclose start the
+ * descriptor's stream afresh: no indicator, no pushed-back byte.  tmpfile
+ * opens a new file in /tmp whose name is already gone. */
 FILE *fopen(const char *path, const char *mode);
+FILE *fdopen(int fd, const char *mode);
+FILE *freopen(const char *path, const char *mode, FILE *stream);
+FILE *tmpfile(void);
+int fclose(FILE *stream);
+int fileno(FILE *stream);
+/* Reports success: there is nothing to flush. */
+int fflush(FILE *stream);
+
+/* Move whole counts, carrying on after short and interrupted transfers; a
+ * read that meets end of file sets the end-of-file indicator, a read or
+ * write that fails (or a write that stops short) the error indicator. */
 size_t fread_bytes(void *buf, size_t count, FILE *stream);
 size_t fwrite_bytes(const void *buf, size_t count, FILE *stream);
 size_t fread(void *ptr, size_t size, size_t nmemb, FILE *stream);
 size_t fwrite(const void *ptr, size_t size, size_t nmemb, FILE *stream);
+/* One kernel call per byte.  fputs returns the bytes written and puts 1, or
+ * both EOF when a write fails or stops short. */
 int fgetc(FILE *stream);
+int getc(FILE *stream);
+int getchar(void);
 char *fgets(char *buf, int size, FILE *stream);
 int fputc(int c, FILE *stream);
+int putc(int c, FILE *stream);
+int putchar(int c);
 int fputs(const char *s, FILE *stream);
 int puts(const char *s);
-int putchar(int c);
 /* Accepted for programs that ask: every stream is unbuffered already, and
  * stays so.  setvbuf fails (-1, EINVAL) only for a mode other than _IOFBF,
  * _IOLBF and _IONBF; the buffer is never used. */
 int setvbuf(FILE *stream, char *buffer, int mode, size_t size);
 void setbuf(FILE *stream, char *buffer);
 
+/* One byte of push-back: the next read of the stream returns it first, a
+ * second one before that is refused (EOF), and so is any on a descriptor
+ * past 1023.  It clears the end-of-file indicator; fseek, rewind and fclose
+ * drop the byte, and ftell counts it (one less). */
+int ungetc(int c, FILE *stream);
+int feof(FILE *stream);
+/* The error indicator (not errno). */
+int ferror(FILE *stream);
+/* Clears both indicators; a pushed-back byte stays. */
+void clearerr(FILE *stream);
+
+/* fseek and fseeko clear the end-of-file indicator when they succeed (the
+ * error indicator stays); rewind clears both, whether or not the descriptor
+ * can seek (errno tells; it is left alone on success).  ftell fails with
+ * EOVERFLOW past LONG_MAX; ftello and fseeko take the 64-bit off_t. */
+int fseek(FILE *stream, long offset, int whence);
+int fseeko(FILE *stream, off_t offset, int whence);
+long ftell(FILE *stream);
+off_t ftello(FILE *stream);
+void rewind(FILE *stream);
+
+/* The same functions under their *_unlocked names: there are no locks. */
+int getc_unlocked(FILE *stream);
+int getchar_unlocked(void);
+int fgetc_unlocked(FILE *stream);
+int putc_unlocked(int c, FILE *stream);
+int putchar_unlocked(int c);
+int fputc_unlocked(int c, FILE *stream);
+int fputs_unlocked(const char *s, FILE *stream);
+char *fgets_unlocked(char *buf, int size, FILE *stream);
+size_t fread_unlocked(void *ptr, size_t size, size_t nmemb, FILE *stream);
+size_t fwrite_unlocked(const void *ptr, size_t size, size_t nmemb, FILE *stream);
+int feof_unlocked(FILE *stream);
+int ferror_unlocked(FILE *stream);
+void clearerr_unlocked(FILE *stream);
+int fileno_unlocked(FILE *stream);
+int fflush_unlocked(FILE *stream);
+
 /* Formatted output.  Integers, characters and strings only: no floating
  * point, no locale.  Beyond the usual directives:
  *   - the flag ' groups digits with '_': by 4 in base 16, by 3 otherwise,
  *     leading zeros of the precision included (%'d of 1234567: 1_234_567);
  *   - %p prints one word as 8 hex digits after "0x", %P the same upper case;
+ *   - %m prints strerror's text of errno as the call found it, laid out as
+ *     %s is, and takes no argument;
  *   - the 0 flag pads strings and characters with '0' too, and works together
  *     with a precision (%05.3d of 7: 00007); %.0d of 0 prints 0;
  *   - length letters add up (h -1, l +1, L and q +2; j sets 64-bit, z and t
@@ -94,9 +157,9 @@ int vfprintf(FILE *stream, const char *format, va_list ap) __TARN_PRINTF(2, 0);
 int dprintf(int fd, const char *format, ...) __TARN_PRINTF(2, 3);
 int vdprintf(int fd, const char *format, va_list ap) __TARN_PRINTF(2, 0);
 
-/* Reads up to and including delim ('\n' for getline), one byte per read,
- * into *line, which is grown with realloc as needed (a null *line is
- * allocated); *size holds its size.  Returns the bytes stored before the
+/* Reads up to and including delim ('\n' for getline), one byte per read
+ * (a pushed-back byte first), into *line, which is grown with realloc as
+ * needed (a null *line is allocated); *size holds its size.  Returns the bytes stored before the
  * terminating NUL: a last line without delim counts, and so do the bytes
  * read before an error (errno tells).  -1 at end of file or on an error
  * before any byte, with EINVAL for a null line or size, with ENOMEM when
@@ -143,34 +206,6 @@ int rename(const char *old_path, const char *new_path);
 int remove(const char *path);
 int renameat(int old_dirfd, const char *old_path, int new_dirfd, const char *new_path);
 
-/* The kernel calls the one-line stream functions below are made of. */
-int close(int fd);
-off_t lseek(int fd, off_t offset, int whence);
-
 __TARN_END_DECLS
-
-/* The rest of the stream interface is compiled into the caller. */
-static __inline__ int fileno(FILE *stream) { return (int)(unsigned long)stream - 1; }
-static __inline__ FILE *fdopen(int fd, const char *mode) { (void)mode; return (FILE *)(unsigned long)(fd + 1); }
-static __inline__ int fclose(FILE *stream) { return close(fileno(stream)); }
-static __inline__ int fseek(FILE *stream, long offset, int whence)
-{
-    return lseek(fileno(stream), (off_t)offset, whence) == -1 ? -1 : 0;
-}
-static __inline__ long ftell(FILE *stream) { return (long)lseek(fileno(stream), 0, SEEK_CUR); }
-static __inline__ int fseeko(FILE *stream, off_t offset, int whence)
-{
-    return lseek(fileno(stream), offset, whence) == -1 ? -1 : 0;
-}
-static __inline__ off_t ftello(FILE *stream) { return lseek(fileno(stream), 0, SEEK_CUR); }
-/* There is no error indicator to clear but errno, which rewind leaves alone
- * so that a caller who cleared it first can see a failure. */
-static __inline__ void rewind(FILE *stream) { (void)fseeko(stream, 0, SEEK_SET); }
-static __inline__ int fflush(FILE *stream) { (void)stream; return 0; }
-/* errno itself: callers clear it before the operation they want to judge. */
-static __inline__ int ferror(FILE *stream) { (void)stream; return errno; }
-static __inline__ int getc(FILE *stream) { return fgetc(stream); }
-static __inline__ int getchar(void) { return fgetc(stdin); }
-static __inline__ int putc(int c, FILE *stream) { return fputc(c, stream); }
 
 #endif

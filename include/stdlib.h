@@ -99,7 +99,9 @@ int clearenv(void);
 /* Runs command with /bin/sh -c and returns its wait status (127 in the exit
  * code when the shell could not run), or -1 with errno when no child could
  * be made or waited for.  SIGINT and SIGQUIT are ignored and SIGCHLD is
- * blocked in the caller meanwhile. */
+ * blocked in the caller meanwhile; the caller's handlers never run in the
+ * child.  A null command runs nothing: 1 when /bin/sh can be executed,
+ * else 0. */
 int system(const char *command);
 
 /* Sorting and searching.  qsort is a comb sort in place (not stable); both

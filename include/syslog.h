@@ -1,8 +1,10 @@
 /* The system log, written straight to the kernel's log device /dev/kmsg,
  * one line per message: "<severity>", then "ident[pid]: " (LOG_PID) or
- * "ident: ", then the message and one newline, 1024 bytes at most.  The
- * facility is not kept: the kernel files the lines under LOG_USER.  When the
- * device cannot be opened the line goes to descriptor 2 instead.
+ * "ident: ", then the message and one newline, 1024 bytes at most.  A line
+ * the kernel refuses with EINVAL (some refuse more than 992 bytes) goes again
+ * cut to 992, its newline last.  %m is the text of errno as syslog found it.
+ * The facility is not kept: the kernel files the lines under LOG_USER.  When
+ * the device cannot be opened the line goes to descriptor 2 instead.
  *
  * The device lets each open descriptor write about ten lines per five
  * seconds when /proc/sys/kernel/printk_devkmsg is "ratelimit"; lines past

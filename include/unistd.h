@@ -47,9 +47,10 @@ int execve(const char *path, char *const argv[], char *const envp[]);
 /* The exec family returns only on failure, with -1.  The list forms end
  * their arguments with a null pointer (a null first argument is an empty
  * list); execle and execlpe take the environment from the argument after
- * it.  The p forms search PATH ("/bin:/usr/bin:." when unset) for a name
- * without a slash and stop at E2BIG, ENOEXEC, ENOMEM or ETXTBSY; otherwise
- * errno is that of the last attempt, or ENOENT when none was made. */
+ * it.  The p forms search PATH ("/bin:/usr/bin" when unset; an empty
+ * element is the current directory) for a name without a slash and stop at
+ * E2BIG, ENOEXEC, ENOMEM or ETXTBSY; otherwise errno is that of the last
+ * attempt, or ENOENT when none was made (an empty name among them). */
 int execv(const char *path, char *const argv[]);
 int execvp(const char *file, char *const argv[]);
 int execvpe(const char *file, char *const argv[], char *const envp[]);
@@ -126,8 +127,8 @@ int fdatasync(int fd);
 void sync(void);
 /* Fills the buffer with the kernel's 64-bit directory records. */
 ssize_t getdents64(int fd, void *buffer, size_t size);
-/* 1 when fd is a terminal the kernel tells this process's foreground
- * group of, else 0; errno is never changed. */
+/* 1 when fd is a terminal (the caller's controlling terminal or any
+ * other), else 0; errno is never changed. */
 int isatty(int fd);
 
 /* The system's names */

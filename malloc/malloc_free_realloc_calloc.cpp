@@ -11,7 +11,10 @@
 // freed one, and hands out its lower end.  free merges with both neighbours at
 // once and gives whole pages back to the kernel as soon as a free block holds
 // HEAP_GRANULE of them, keeping every piece left behind either empty or big
-// enough to be a block.
+// enough to be a block.  A free block that no other block adjoins is all that
+// is left of the memory it came from, and its edges are page boundaries (the
+// start or end of a mapping, or of pages given back): it goes back whole,
+// whatever its size, so a heap whose blocks are all freed is empty again.
 #include <errno.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -218,14 +221,36 @@ __attribute__((noinline)) static void return_pages(block_header *b)
     munmap(reinterpret_cast<void *>(start + head), middle);
 }
 
+// The free block b stands alone: nothing of the heap lies right before or
+// after it.
+__attribute__((noinline)) static void return_block(block_header *b)
+{
+    free_list_unlink(b);
+    addr_list_unlink(b);
+    munmap(b, b->size);
+}
+
+// Whether no other block adjoins the free block b.  heap_head, of size 0,
+// ends no block; a mapping might end right where it lies, so it is no upper
+// neighbour either.
+static inline bool stands_alone(const block_header *b)
+{
+    const block_header *p = b->addr_prev, *n = b->addr_next;
+    return addr(p) + p->size != addr(b) && (addr(b) + b->size != addr(n) || n == &heap_head);
+}
+
 extern "C" void free(void *ptr)
 {
     if (!ptr)
         return;
     block_header *b = release_block(header_of(ptr));
-    // Below HEAP_GRANULE no edges can leave that many whole pages.
+    // A block standing alone has page boundaries for edges: return_pages
+    // gives all of one this large back.  Below HEAP_GRANULE no edges can
+    // leave that many whole pages.
     if (b->size >= HEAP_GRANULE)
         return_pages(b);
+    else if (stands_alone(b))
+        return_block(b);
 }
 
 extern "C" void *realloc(void *ptr, size_t size)

@@ -1,7 +1,10 @@
 // execvpe, execvp: run a program found along PATH.
 //
 // Each element of PATH is tried in turn; an empty element means the current
-// directory, and an element ending in '/' gets no second one.  Candidates are
+// directory, and an element ending in '/' gets no second one.  Without PATH
+// the search is /bin and /usr/bin alone: a program started with an empty
+// environment (early boot, a setuid helper) must not run whatever its
+// working directory holds under the name.  An empty name names no program.  Candidates are
 // built in a buffer on the stack, so one longer than 4095 characters is
 // skipped rather than cut.  An error that a later directory could not cure
 // (the argument list too long, no memory, a file found but not runnable or
@@ -17,10 +20,14 @@ int execvpe(const char *file, char *const argv[], char *const envp[])
 {
     if (strchr(file, '/'))
         return execve(file, argv, envp);
+    if (!*file) {
+        errno = ENOENT;
+        return -1;
+    }
     const size_t f = strlen(file);
     const char *path = getenv("PATH");
     if (!path)
-        path = "/bin:/usr/bin:.";
+        path = "/bin:/usr/bin";
     errno = ENOENT;
     char candidate[4096];
     for (const char *element = path;; element++) {

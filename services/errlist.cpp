@@ -3,6 +3,8 @@
 // number past the table, the numbered form instead.
 #include <stdio.h>
 
+#include "internal/error_text.h"
+
 extern "C" {
 
 const char *const sys_errlist[] = {

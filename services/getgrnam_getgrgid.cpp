@@ -1,19 +1,21 @@
-// getgrnam, getgrgid: the group database knows root alone, with no member list.
+// getgrnam, getgrgid: the first line of /etc/group with that name or
+// number (root's built-in line when the file does not exist).  The record
+// and its strings are overwritten by the next call of either.
 #include <grp.h>
-#include <string.h>
 
-#include "internal/root_record.h"
+#include "internal/user_file.h"
 
-static const struct group root_group = {
-    const_cast<char *>("root"), const_cast<char *>(""), 0, nullptr,
-};
+namespace {
+group record;
+tarn::user_static found = {&record, tarn::fill_group, nullptr, 0};
+} // namespace
 
 extern "C" struct group *getgrnam(const char *name)
 {
-    return root_record(root_group, strcmp(name, "root") == 0);
+    return static_cast<group *>(tarn::find_user_static(tarn::group_database, name, 0, found));
 }
 
 extern "C" struct group *getgrgid(gid_t gid)
 {
-    return root_record(root_group, gid == 0);
+    return static_cast<group *>(tarn::find_user_static(tarn::group_database, nullptr, gid, found));
 }

@@ -1,20 +1,21 @@
-// getpwnam, getpwuid: the user database knows root alone.
+// getpwnam, getpwuid: the first line of /etc/passwd with that name or
+// number (root's built-in line when the file does not exist).  The record
+// and its strings are overwritten by the next call of either.
 #include <pwd.h>
-#include <string.h>
 
-#include "internal/root_record.h"
+#include "internal/user_file.h"
 
-static const struct passwd root_passwd = {
-    const_cast<char *>("root"), const_cast<char *>(""), 0, 0,
-    const_cast<char *>("root"), const_cast<char *>("/"), const_cast<char *>("/bin/sh"),
-};
+namespace {
+passwd record;
+tarn::user_static found = {&record, tarn::fill_passwd, nullptr, 0};
+} // namespace
 
 extern "C" struct passwd *getpwnam(const char *name)
 {
-    return root_record(root_passwd, strcmp(name, "root") == 0);
+    return static_cast<passwd *>(tarn::find_user_static(tarn::passwd_database, name, 0, found));
 }
 
 extern "C" struct passwd *getpwuid(uid_t uid)
 {
-    return root_record(root_passwd, uid == 0);
+    return static_cast<passwd *>(tarn::find_user_static(tarn::passwd_database, nullptr, uid, found));
 }

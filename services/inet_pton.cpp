@@ -1,4 +1,8 @@
-// inet_pton: text to an address.  IPv4 follows inet_aton.  IPv6 is eight
+// inet_pton: text to an address.  IPv4 is exactly four decimal numbers of
+// one to three digits, 0 to 255, joined by single dots, with nothing before,
+// between or after them; a leading zero ("01") is refused, as it would be
+// octal to other readers.  Programs validate addresses with it, so it is
+// strict where inet_aton is lenient.  IPv6 is eight
 // groups of one to four hexadecimal digits, or fewer with one "::" standing
 // for the missing zero groups; a lone ':' at either end, a fifth digit in a
 // group and a dotted IPv4 tail are refused.
@@ -9,6 +13,31 @@
 #include <string.h>
 
 namespace {
+
+int read_ipv4(const unsigned char *s, unsigned char *out)
+{
+    unsigned char bytes[4];
+    for (int i = 0; i < 4; ++i) {
+        if (i != 0 && *s++ != '.')
+            return 0;
+        unsigned value = 0, digits = 0;
+        for (; static_cast<unsigned>(*s - '0') <= 9; ++s) {
+            if (digits++ == 1 && value == 0)
+                return 0;
+            value = value * 10 + (*s - '0');
+            if (value > 255)
+                return 0;
+        }
+        if (digits == 0)
+            return 0;
+        bytes[i] = static_cast<unsigned char>(value);
+    }
+    if (*s)
+        return 0;
+    // The address is stored only once the whole text was read.
+    memcpy(out, bytes, sizeof bytes);
+    return 1;
+}
 
 int read_ipv6(const unsigned char *s, unsigned char *out)
 {
@@ -53,7 +82,7 @@ int read_ipv6(const unsigned char *s, unsigned char *out)
 extern "C" int inet_pton(int af, const char *src, void *dst)
 {
     if (af == AF_INET)
-        return inet_aton(src, static_cast<struct in_addr *>(dst));
+        return read_ipv4(reinterpret_cast<const unsigned char *>(src), static_cast<unsigned char *>(dst));
     if (af != AF_INET6) {
         errno = EAFNOSUPPORT;
         return -1;

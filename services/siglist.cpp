@@ -1,11 +1,12 @@
 // Descriptions and short names (without the SIG prefix) of the classic
-// signals 1 to 31.  The real-time signals 32 to 63, and 0, have no entry:
-// strsignal numbers those.
+// signals 1 to 31.  The real-time signals 32 to 64, and 0, have no entry:
+// strsignal numbers those.  Both tables have NSIG entries, so that a loop
+// from 1 to NSIG - 1 reads no further than the table.
 #include <signal.h>
 
 extern "C" {
 
-const char *const sys_siglist[64] = {
+const char *const sys_siglist[NSIG] = {
     /*  0           */ nullptr,
     /*  1 SIGHUP    */ "Hangup",
     /*  2 SIGINT    */ "Interrupt",
@@ -40,7 +41,7 @@ const char *const sys_siglist[64] = {
     /* 31 SIGSYS    */ "Bad system call",
 };
 
-const char *const sys_sigabbrev[64] = {
+const char *const sys_sigabbrev[NSIG] = {
     /*  0 */ nullptr,
     /*  1 */ "HUP",
     /*  2 */ "INT",

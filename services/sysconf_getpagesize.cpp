@@ -9,13 +9,30 @@
 #include <tarn.h>
 #include <unistd.h>
 
+#include "services/time/calendar.h"
+
 namespace {
 
 // The unit of times() and of the kernel's clock-tick counts on i386.
 constexpr long USER_HZ = 100;
 // The kernel lets arguments and environment take a quarter of the stack
-// limit, and never less than this.
+// limit, but never more than three quarters of its default 8 MiB stack and
+// never less than 32 pages.
+constexpr long ARG_MAX_CEILING = 8 * 1024 * 1024 / 4 * 3;
 constexpr long ARG_MAX_FLOOR = 131072;
+
+// What execve accepts for arguments and environment together.
+long argument_space()
+{
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_STACK, &limit) != 0)
+        return ARG_MAX_FLOOR;
+    // rlim_t is 32 bits: an unlimited stack is its largest value.
+    const unsigned long quarter = limit.rlim_cur / 4;
+    if (quarter > static_cast<unsigned long>(ARG_MAX_CEILING))
+        return ARG_MAX_CEILING;
+    return quarter < static_cast<unsigned long>(ARG_MAX_FLOOR) ? ARG_MAX_FLOOR : static_cast<long>(quarter);
+}
 
 // "0-3,6,8-9": the processors of a list in /sys/devices/system/cpu as
 // ranges.  A system where the list cannot be read still runs this program
@@ -80,7 +97,6 @@ extern "C" int getpagesize(void)
 
 extern "C" long sysconf(int name)
 {
-    struct rlimit limit;
     switch (name) {
     case _SC_PAGESIZE:
         return getpagesize();
@@ -88,12 +104,9 @@ extern "C" long sysconf(int name)
         return USER_HZ;
     case _SC_STREAM_MAX:
     case _SC_OPEN_MAX:
-        // No limit (RLIM_INFINITY) reads as -1: indeterminate.
-        return getrlimit(RLIMIT_NOFILE, &limit) == 0 ? static_cast<long>(limit.rlim_cur) : -1;
+        return soft_limit(RLIMIT_NOFILE);
     case _SC_ARG_MAX:
-        if (getrlimit(RLIMIT_STACK, &limit) == 0 && static_cast<long>(limit.rlim_cur / 4) > ARG_MAX_FLOOR)
-            return static_cast<long>(limit.rlim_cur / 4);
-        return ARG_MAX_FLOOR;
+        return argument_space();
     case _SC_NPROCESSORS_ONLN:
         return processors("/sys/devices/system/cpu/online");
     // Those that may come online, which per-processor tables must allow for.
@@ -130,9 +143,9 @@ extern "C" long sysconf(int name)
     case _SC_VERSION:
     case _SC_MONOTONIC_CLOCK:
         return _POSIX_VERSION;
-    // Time-zone names have no length of their own here.
+    // The longest zone name TZ may give (longer ones make TZ invalid).
     case _SC_TZNAME_MAX:
-        return -1;
+        return sizeof(tarn::zone::name[0]) - 1;
     default:
         errno = EINVAL;
         return -1;

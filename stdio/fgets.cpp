@@ -23,3 +23,6 @@ extern "C" char *fgets(char *buf, int size, FILE *stream)
         *at = '\0';
     return buf;
 }
+
+// There are no locks to leave out.
+extern "C" char *fgets_unlocked(char *buf, int size, FILE *stream) __attribute__((alias("fgets")));

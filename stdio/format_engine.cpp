@@ -20,6 +20,7 @@
 // each, never a full 64-bit division.
 #include "format_engine.h"
 #include "internal/divide.h"
+#include "internal/error_text.h"
 
 #include "directive_number.h"
 
@@ -260,6 +261,17 @@ inline char *power_of_two_digits(char *end, T v, u32 shift, const char *set)
     return at + length;
 }
 
+// "error 4294967295" and its NUL.
+constexpr u32 NUMBERED_ERROR = 17;
+
+// What %m prints: the text of error, or "error N" built in numbered.
+[[gnu::noinline]] const char *error_message(int error, char *numbered)
+{
+    __builtin_memcpy(numbered, "error ", 6);
+    const char *text = error_text(static_cast<u32>(error), numbered + 6);
+    return text ? text : numbered;
+}
+
 // A string or character: cut to the precision, padded to the width.
 [[gnu::always_inline]] inline index put_text(char *buf, u32 cap, index at, const char *s, u32 len,
                                            u32 width, u32 flags)
@@ -275,7 +287,7 @@ inline char *power_of_two_digits(char *end, T v, u32 shift, const char *set)
 
 } // namespace
 
-uint64_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, arg_list args)
+uint64_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, arg_list args, int error)
 {
     index at = 0 - static_cast<index>(skip);
     for (;;) {
@@ -419,10 +431,18 @@ uint64_t format_window(char *buf, uint32_t cap, uint32_t skip, const char *f, ar
             at = put_text(buf, cap, at, &ch, precision == 0 ? 0 : 1, width, flags);
             continue;
         }
+        case 'm':
         case 's': {
-            const char *s = static_cast<const char *>(args.pointer());
-            if (s == nullptr)
-                s = "(null)";
+            const char *s;
+            char numbered[NUMBERED_ERROR];
+            if (c == 's') {
+                s = static_cast<const char *>(args.pointer());
+                if (s == nullptr)
+                    s = "(null)";
+            } else {
+                // The error's text, laid out as a string; no argument.
+                s = error_message(error, numbered);
+            }
             // Measured no further than the precision: the argument may be an
             // array without a NUL.
             u32 len = 0;

@@ -18,3 +18,6 @@ extern "C" int puts(const char *s)
         return EOF;
     return 1;
 }
+
+// There are no locks to leave out.
+extern "C" int fputs_unlocked(const char *s, FILE *stream) __attribute__((alias("fputs")));

@@ -18,3 +18,9 @@ extern "C" size_t fwrite(const void *ptr, size_t size, size_t nmemb, FILE *strea
         return 0;
     return fwrite_bytes(ptr, size * nmemb, stream) / size;
 }
+
+// There are no locks to leave out.
+extern "C" size_t fread_unlocked(void *ptr, size_t size, size_t nmemb, FILE *stream)
+    __attribute__((alias("fread")));
+extern "C" size_t fwrite_unlocked(const void *ptr, size_t size, size_t nmemb, FILE *stream)
+    __attribute__((alias("fwrite")));

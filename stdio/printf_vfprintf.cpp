@@ -19,18 +19,18 @@ namespace {
 
 constexpr uint32_t STACK_BUFFER = 32768;
 
-size_t write_result(FILE *stream, char *buffer, uint32_t length, const char *format, va_list ap)
+size_t write_result(FILE *stream, char *buffer, uint32_t length, const char *format, va_list ap,
+                    int error)
 {
-    int saved_errno = errno;
     if (char *whole = static_cast<char *>(malloc(length))) {
-        tarn::format_window(whole, length, 0, format, tarn::arg_list(ap));
+        tarn::format_window(whole, length, 0, format, tarn::arg_list(ap), error);
         size_t written = fwrite_bytes(whole, length, stream);
         free(whole);
         return written;
     }
     // The call succeeds without the block: the failed allocation is no
     // error of the caller's.
-    errno = saved_errno;
+    errno = error;
 
     // The first window is already in the buffer.
     size_t written = fwrite_bytes(buffer, STACK_BUFFER, stream);
@@ -38,7 +38,7 @@ size_t write_result(FILE *stream, char *buffer, uint32_t length, const char *for
         return written;
     for (uint32_t done = STACK_BUFFER; done < length; done += STACK_BUFFER) {
         uint32_t n = length - done < STACK_BUFFER ? length - done : STACK_BUFFER;
-        tarn::format_window(buffer, n, done, format, tarn::arg_list(ap));
+        tarn::format_window(buffer, n, done, format, tarn::arg_list(ap), error);
         size_t w = fwrite_bytes(buffer, n, stream);
         written += w;
         if (w != n)
@@ -53,14 +53,16 @@ extern "C" {
 
 int vfprintf(FILE *stream, const char *format, va_list ap)
 {
+    // %m is the text of errno as the caller left it, in every window.
+    const int error = errno;
     char buffer[STACK_BUFFER];
     int length = tarn::format_result(
-        tarn::format_window(buffer, STACK_BUFFER, 0, format, tarn::arg_list(ap)));
+        tarn::format_window(buffer, STACK_BUFFER, 0, format, tarn::arg_list(ap), error));
     if (length < 0)
         return -1;
     uint32_t n = static_cast<uint32_t>(length);
     size_t written = n <= STACK_BUFFER ? fwrite_bytes(buffer, n, stream)
-                                       : write_result(stream, buffer, n, format, ap);
+                                       : write_result(stream, buffer, n, format, ap, error);
     return written == n ? length : -1;
 }
 

@@ -2,12 +2,14 @@
  * open_cloexec, openat and umount. */
 #include <errno.h>
 #include <fcntl.h>
+#include <string.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include "check.h"
+#include "child.h"
 #include "interrupt.h"
 
 #define PROC_SUPER_MAGIC 0x9fa0
@@ -126,6 +128,22 @@ static void current_directory(void)
     errno = 0;
     CHECK(getcwd(NULL, 4096) == NULL);
     CHECK_EQ(errno, EFAULT);
+
+    /* A working directory outside the root (chroot without chdir) has no
+     * path: the kernel's "(unreachable)/..." is not handed on as one. */
+    char root[64];
+    support_name(root, "cwd-root");
+    CHECK_EQ(mkdir(root, 0700), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        if (chroot(root) != 0)
+            _exit(3);
+        memset(buf, 'x', sizeof buf);
+        errno = 0;
+        _exit(getcwd(buf, sizeof buf) == NULL && errno == ENOENT ? 0 : 1);
+    }
+    check_child_status(child, 3, "no chroot without root");
+    CHECK_EQ(rmdir(root), 0);
 }
 
 static int read_refused(int fd)
@@ -211,9 +229,12 @@ static void unmounting(void)
         struct statfs s;
         CHECK_EQ(statfs(dir, &s), 0);
         CHECK_EQ(s.f_type, TMPFS_MAGIC);
+        CHECK_EQ(s.f_blocks * s.f_bsize, 65536);
         CHECK_EQ(umount(dir), 0);
+        /* The folder may itself be on a tmpfs (a machine booted from an
+         * initramfs), but not on this 64 KiB one. */
         CHECK_EQ(statfs(dir, &s), 0);
-        CHECK(s.f_type != TMPFS_MAGIC);
+        CHECK(s.f_type != TMPFS_MAGIC || s.f_blocks * s.f_bsize != 65536);
     }
     rmdir(dir);
 }

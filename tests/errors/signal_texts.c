@@ -58,8 +58,10 @@ int main(void)
     }
 
     /* 1 to 31 are filled and strsignal answers with the entry itself;
-     * 0 and 32 to 63 are null in both tables. */
-    for (int n = 0; n < 64; n++) {
+     * 0 and 32 to 64 are null in both tables, which the usual loop up to
+     * NSIG reads whole. */
+    CHECK_EQ(NSIG, 65);
+    for (int n = 0; n < NSIG; n++) {
         int filled = n >= 1 && n <= 31;
         if (!check_report((sys_siglist[n] != NULL) == filled && (sys_sigabbrev[n] != NULL) == filled,
                           "entries 1 to 31 only are filled", __FILE__, __LINE__)) {

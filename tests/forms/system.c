@@ -55,11 +55,7 @@ int main(void)
     CHECK_EQ(sysconf(_SC_CLK_TCK), 100);
     long cpus = sysconf(_SC_NPROCESSORS_ONLN);
     CHECK(cpus >= 1 && cpus <= 4096);
-    struct rlimit stack;
-    CHECK(getrlimit(RLIMIT_STACK, &stack) == 0);
-    long arg_max = sysconf(_SC_ARG_MAX);
-    CHECK(arg_max >= 131072);
-    CHECK(stack.rlim_cur / 4 <= 131072 ? arg_max == 131072 : arg_max == (long)(stack.rlim_cur / 4));
+    /* _SC_ARG_MAX: arg_max.c */
     static const int unknown[] = {7, 8, 32, 9999, -1};
     for (unsigned i = 0; i < sizeof unknown / sizeof unknown[0]; i++) {
         errno = 0;

@@ -2,10 +2,12 @@
 // byte, then the text.  The selector picks the family (AF_INET, AF_INET6 or
 // another) and the size of inet_ntop's buffer.
 //
-// The model reads IPv4 as four runs of decimal digits (0 to 255, leading zeros
-// allowed, white space before each, single dots between, anything after the
-// fourth ignored) and IPv6 by splitting at the one "::" and at single colons
-// into groups of one to four hexadecimal digits, seven colons at most.  Every address read is
+// The model reads IPv4 two ways: as inet_aton does, four runs of decimal
+// digits (0 to 255, leading zeros allowed, white space before each, single
+// dots between, anything after the fourth ignored), and as inet_pton does,
+// the same without the white space, the leading zeros and the text after;
+// and IPv6 by splitting at the one "::" and at single colons into groups of
+// one to four hexadecimal digits, seven colons at most.  Every address read is
 // written back with inet_ntop and must read again to the same bytes; the text
 // must be what the host's snprintf makes of the groups, cut to the buffer.
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "guard.h"
 
 extern "C" int tarn_inet_pton(int af, const char *src, void *dst);
+extern "C" int tarn_inet_aton(const char *src, void *dst);
 extern "C" const char *tarn_inet_ntop(int af, const void *src, char *dst, unsigned size);
 extern "C" int tarn_host_errno;
 int tarn_host_errno;
@@ -28,18 +31,18 @@ namespace {
 
 constexpr int FAMILY_INET = 2, FAMILY_INET6 = 10;
 
-bool model_ipv4(const std::string &s, unsigned char out[4])
+bool model_ipv4(const std::string &s, unsigned char out[4], bool strict)
 {
     std::size_t i = 0;
     for (int part = 0; part < 4; ++part) {
         if (part != 0 && (i >= s.size() || s[i++] != '.'))
             return false;
-        while (i < s.size() && strto_model::is_space(static_cast<unsigned char>(s[i])))
+        while (!strict && i < s.size() && strto_model::is_space(static_cast<unsigned char>(s[i])))
             ++i;
         const std::size_t start = i;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9')
             ++i;
-        if (i == start)
+        if (i == start || (strict && s[start] == '0' && i - start > 1))
             return false;
         std::size_t first = start;
         while (first + 1 < i && s[first] == '0')
@@ -48,7 +51,7 @@ bool model_ipv4(const std::string &s, unsigned char out[4])
             return false;
         out[part] = static_cast<unsigned char>(std::stoul(s.substr(first, i - first)));
     }
-    return true;
+    return !strict || i == s.size();
 }
 
 bool parse_groups(const std::string &text, std::vector<unsigned> &groups)
@@ -152,7 +155,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     unsigned char want[16];
-    const bool ok = family == FAMILY_INET ? model_ipv4(s, want) : model_ipv6(s, want);
+    if (family == FAMILY_INET) {
+        // inet_aton, lenient, into the 12 bytes before the address.
+        unsigned char lenient[4], *a = address - 4;
+        std::memset(a, 0xA5, 4);
+        const bool aton_ok = model_ipv4(s, lenient, false);
+        if (tarn_inet_aton(text, a) != (aton_ok ? 1 : 0))
+            fuzz_failure("inet_aton's verdict differs from the model");
+        if (std::memcmp(a, aton_ok ? lenient : (const unsigned char *)"\xA5\xA5\xA5\xA5", 4) != 0)
+            fuzz_failure("inet_aton's address differs from the model");
+    }
+    const bool ok = family == FAMILY_INET ? model_ipv4(s, want, true) : model_ipv6(s, want);
     if (got != (ok ? 1 : 0))
         fuzz_failure("inet_pton's verdict differs from the model");
     if (!ok) {

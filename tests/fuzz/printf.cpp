@@ -2,7 +2,8 @@
 //
 // Structured inputs (first byte even) describe directives whose meaning the
 // engine shares with the host's snprintf: integer conversions with flags,
-// width, precision and length, %s, %c, %% and literal text.  Each piece is
+// width, precision and length, %s, %c, %% and literal text, and %m, laid out
+// as %s of the library's text for the input's error number.  Each piece is
 // formatted by the host alone, the pieces joined, and the engine's result for
 // the whole format compared with that, at a buffer size taken from the input.
 // Left out, because the library deliberately differs: the 0 flag with a
@@ -24,6 +25,7 @@
 
 #include "format_engine.h"
 #include "guard.h"
+#include "internal/error_text.h"
 
 namespace {
 
@@ -40,14 +42,14 @@ struct result {
     std::string text; // what a buffer of the given size held
 };
 
-result run_engine(const char *format, const unsigned char *args, std::size_t size)
+result run_engine(const char *format, const unsigned char *args, std::size_t size, int error)
 {
     static guarded_region out(1 << 16);
     char *buf = size ? out.tail(size) : nullptr;
     if (size && !buf)
         fuzz_failure("buffer size beyond the region");
     const std::uint64_t n = tarn::format_bounded(buf, static_cast<std::uint32_t>(size), format,
-                                                 tarn::arg_list(args));
+                                                 tarn::arg_list(args), error);
     result r{n, {}};
     if (size) {
         const std::size_t stored = n < size ? n : size - 1;
@@ -60,10 +62,30 @@ result run_engine(const char *format, const unsigned char *args, std::size_t siz
 
 const char string_pool[4][24] = {"", "x", "hello, world", "0123456789abcdefghijklm"};
 
+// The text %m shows for an error number: the table's entry, or the number
+// taken as unsigned.
+std::string error_model(int error)
+{
+    const auto n = static_cast<unsigned>(error);
+    if (n < static_cast<unsigned>(sys_nerr) && sys_errlist[n])
+        return sys_errlist[n];
+    return "error " + std::to_string(n);
+}
+
+// Mostly numbers the table knows, some past it or negative.
+int error_of(unsigned byte)
+{
+    return byte < 200 ? static_cast<int>(byte % 140) : -static_cast<int>(byte - 199) * 1000003;
+}
+
 void structured(input in)
 {
     static char format[8192];
     static unsigned char args[8192];
+    // From the last byte, which also serves the directives: inputs saved
+    // before %m was known keep their meaning.
+    const int error = error_of(in.size ? in.data[in.size - 1] : 0);
+    const std::string error_text = error_model(error);
     std::string want;
     std::size_t f = 0, a = 0;
     while (!in.done() && f < sizeof format - 64 && a < sizeof args - 16) {
@@ -109,6 +131,14 @@ void structured(input in)
                     p += std::snprintf(piece + p, sizeof piece - p, ".%d", precision);
                 piece[p++] = 's';
                 piece[p] = 0;
+                if (flags & 8) { // %m: the error's text, no argument
+                    std::snprintf(host, sizeof host, piece, error_text.c_str());
+                    piece[p - 1] = 'm';
+                    std::memcpy(format + f, piece, p);
+                    f += p;
+                    want += host;
+                    continue;
+                }
                 const char *s = string_pool[in.byte() % 4];
                 std::snprintf(host, sizeof host, piece, s);
                 const auto address = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(s));
@@ -161,10 +191,10 @@ void structured(input in)
     }
     format[f] = 0;
     const std::size_t size = in.byte() % (want.size() + 2);
-    const result whole = run_engine(format, args, want.size() + 1);
+    const result whole = run_engine(format, args, want.size() + 1, error);
     if (whole.count != want.size() || whole.text != want)
         fuzz_failure("differs from the host's snprintf");
-    const result part = run_engine(format, args, size);
+    const result part = run_engine(format, args, size, error);
     if (part.count != want.size() || part.text != want.substr(0, size ? size - 1 : 0))
         fuzz_failure("bounded result is not the prefix");
 }
@@ -189,6 +219,7 @@ void raw(const std::uint8_t *data, std::size_t size)
     static guarded_region format_area(1 << 14);
     static unsigned char scratch[64];
     static unsigned char args[2 * (1 << 14) * 8 + 16];
+    const int error = error_of(size ? data[size - 1] : 0);
     const char *format = format_area.string(data, size);
     if (!format || !quick_format(format))
         return;
@@ -198,18 +229,18 @@ void raw(const std::uint8_t *data, std::size_t size)
     for (std::size_t i = 0; i < words; ++i)
         std::memcpy(args + 4 * i, &address, 4);
     std::memset(scratch, 0, sizeof scratch);
-    const result sizing = run_engine(format, args, 0);
+    const result sizing = run_engine(format, args, 0, error);
     if (sizing.count > 60000)
         return;
     std::memset(scratch, 0, sizeof scratch);
-    const result whole = run_engine(format, args, sizing.count + 1);
+    const result whole = run_engine(format, args, sizing.count + 1, error);
     if (whole.count != sizing.count || whole.text.size() != sizing.count)
         fuzz_failure("count depends on the buffer size");
     for (std::size_t cut : {std::size_t(1), std::size_t(2), sizing.count / 2, sizing.count}) {
         if (cut == 0)
             continue;
         std::memset(scratch, 0, sizeof scratch);
-        const result part = run_engine(format, args, cut);
+        const result part = run_engine(format, args, cut, error);
         if (part.count != whole.count || part.text != whole.text.substr(0, cut - 1))
             fuzz_failure("bounded result is not the prefix");
     }

@@ -25,14 +25,6 @@ static inline int heap_is_empty(void)
            heap_head.free_next == &heap_head && heap_head.free_prev == &heap_head;
 }
 
-/* A block of at least HEAP_GRANULE whole pages that free() would give back;
- * none may remain after a free. */
-static inline int holds_returnable_pages(const struct block_header *b)
-{
-    uintptr_t head, tail;
-    return heap_returnable_pages((uintptr_t)b, b->size, page_size ? page_size : 4096, &head, &tail);
-}
-
 /* Checks every invariant of the heap (heap_walk.h); fills *census when it
  * is given.  Returns 1 when all hold, else reports the first broken one and
  * returns 0. */

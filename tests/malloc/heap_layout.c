@@ -314,11 +314,11 @@ static void tail_piece(void)
     CHECK(!readable(m) && !readable(m + 69631) && readable(m + 69632));
     heap_check(NULL);
 
-    /* The merged remainder holds fewer than 64 KiB of pages: it stays. */
+    /* The merged remainder holds fewer than 64 KiB of pages, but no other
+     * block adjoins it: it is all that is left of the mapping, and goes. */
     free(g);
-    CHECK(heap_head.addr_next == t && t->size == 131072 - 69632 && t->addr_next == &heap_head);
-    CHECK(readable(m + 131071));
-    heap_check(NULL);
+    CHECK(heap_is_empty());
+    CHECK(!readable(m + 69632) && !readable(m + 131071));
 }
 
 static void head_piece(void)
@@ -341,9 +341,66 @@ static void head_piece(void)
     CHECK(f->addr_next == &heap_head && heap_head.free_next == f && f->free_next == &heap_head);
     CHECK(readable(m + 8191) && !readable(m + 8192) && !readable(m + 131071));
     heap_check(NULL);
+    /* Two pages, standing alone: they go back too. */
     free(h);
-    CHECK(heap_head.addr_next == block_of(h) && block_of(h)->size == 8192);
+    CHECK(heap_is_empty());
+    CHECK(!readable(m) && !readable(m + 8191));
+}
+
+/* A free block that another block adjoins stays, however small; once
+ * nothing adjoins it, it goes back whatever its size: a granule's last
+ * blocks, and the few pages left of a mapping whose other pages went back. */
+static void standing_alone(void)
+{
+    char *a = malloc(131056), *b = malloc(1), *c = malloc(131056);
+    uintptr_t ma = (uintptr_t)block_of(a), mc = (uintptr_t)block_of(c);
+    /* a and c fill mappings of 128 KiB, b has a granule of its own. */
+    CHECK_EQ(block_of(a)->size, 131072);
+    free(a);
+    free(c);
+    CHECK(!readable(ma) && !readable(mc));
+    /* b and the rest of its granule stay: they adjoin each other. */
+    CHECK(readable((uintptr_t)b) && heap_check(NULL));
+    free(b);
+    CHECK(heap_is_empty());
+    CHECK(!readable((uintptr_t)b));
+
+    /* y shares x's mapping: freeing x returns 96 KiB of pages and leaves
+     * the last 1,712 bytes of x, y and the rest of the mapping, 32 KiB in
+     * all once y is freed too. */
+    char *x = malloc(100000), *y = malloc(5000), *z = malloc(100000);
+    uintptr_t mx = (uintptr_t)block_of(x);
+    CHECK((uintptr_t)block_of(y) == mx + 100016);
+    free(x);
+    CHECK(!readable(mx) && readable(mx + 98304));
+    free(z);
     heap_check(NULL);
+    free(y);
+    CHECK(heap_is_empty());
+    CHECK(!readable(mx + 98304) && !readable(mx + 131071));
+}
+
+/* On 32 bits the address space runs out: pairs of a 56 MiB block and a
+ * 16-byte one until malloc fails, all freed, must leave room for the 1 GiB
+ * block that fitted at the start. */
+static void address_space_comes_back(void)
+{
+    static void *blocks[256];
+    void *gib = malloc(1u << 30);
+    CHECK(gib != NULL);
+    free(gib);
+    unsigned n = 0;
+    while (n < 256 && (blocks[n] = malloc(56u << 20)) != NULL && (n++, 1) &&
+           (blocks[n] = malloc(16)) != NULL)
+        n++;
+    CHECK(n > 2 && n < 256);
+    for (unsigned i = 0; i < n; i++)
+        free(blocks[i]);
+    CHECK(heap_is_empty());
+    gib = malloc(1u << 30);
+    CHECK(gib != NULL);
+    free(gib);
+    CHECK(heap_is_empty());
 }
 
 /* A free block 16 bytes short of a page at both ends: both edge pieces take
@@ -395,6 +452,8 @@ int main(void)
         {"tail piece", tail_piece},
         {"head piece", head_piece},
         {"both pieces", both_pieces},
+        {"standing alone", standing_alone},
+        {"address space comes back", address_space_comes_back},
         {"without page size", without_page_size},
     };
     CHECK(heap_is_empty());

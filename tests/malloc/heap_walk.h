@@ -61,6 +61,9 @@ static inline const char *heap_walk(const struct block_header *head, struct heap
             addr_mix += block_mix(b);
             /* No two free neighbours. */
             HEAP_WALK_REQUIRE(!(n->kind == BLOCK_FREE && block_end(b) == (uintptr_t)n));
+            /* No free block stands alone: free() gives such a block back. */
+            HEAP_WALK_REQUIRE((b->addr_prev != head && block_end(b->addr_prev) == (uintptr_t)b) ||
+                              (n != head && block_end(b) == (uintptr_t)n));
         } else {
             c.in_use_bytes += b->size;
         }

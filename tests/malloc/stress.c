@@ -3,8 +3,8 @@
  * a byte pattern of its own, checked before the block is freed or resized;
  * the heap checker runs at intervals and confirms that the blocks the test
  * holds are exactly the heap's blocks in use.  At the end everything is
- * freed and the heap must hold only free blocks, none of which free() would
- * still have to give back. */
+ * freed and the heap must be empty: every mapping went back, small
+ * remainders included. */
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -149,11 +149,8 @@ int main(void)
             ok = release(&slots[i]);
     struct heap_census c;
     if (ok && heap_check(&c)) {
-        CHECK_EQ(c.free_blocks, c.blocks);
-        unsigned returnable = 0;
-        for (struct block_header *b = heap_head.addr_next; b != &heap_head; b = b->addr_next)
-            returnable += holds_returnable_pages(b);
-        CHECK_EQ(returnable, 0);
+        CHECK_EQ(c.blocks, 0);
+        CHECK(heap_is_empty());
     }
     return check_done();
 }

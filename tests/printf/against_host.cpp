@@ -81,7 +81,7 @@ int main()
             snprintf(want, sizeof want, format, static_cast<unsigned>(v));
         unsigned char stack[8];
         memcpy(stack, &v, sizeof stack); // the i386 layout: low word first
-        tarn::format_bounded(got, sizeof got, format, tarn::arg_list(stack));
+        tarn::format_bounded(got, sizeof got, format, tarn::arg_list(stack), 0);
 
         if (strcmp(want, got) != 0 && ++failed <= 20) {
             printf("FAIL %s of 0x%llx: host \"%s\", tarn \"%s\"\n", format,

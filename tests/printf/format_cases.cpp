@@ -13,17 +13,23 @@
 
 #include "check.h"
 
+// The error number %m shows: errno on i386, the engine's argument on the
+// host.  The table's rows expect ENOENT.
+static int error_number = 2;
+
 #if defined(__i386__)
+#include <errno.h>
 static unsigned format(char *buf, unsigned size, const char *fmt, const void *stack)
 {
     // On i386 a va_list is a plain pointer to the arguments.
+    errno = error_number;
     return (unsigned)vsnprintf(buf, size, fmt, (va_list)(char *)stack);
 }
 #else
 #include "format_engine.h"
 static unsigned format(char *buf, unsigned size, const char *fmt, const void *stack)
 {
-    return tarn::format_bounded(buf, size, fmt, tarn::arg_list(stack));
+    return tarn::format_bounded(buf, size, fmt, tarn::arg_list(stack), error_number);
 }
 #endif
 
@@ -49,6 +55,15 @@ static const char fifty[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX"
 static const char no_nul[3] = {'x', 'y', 'z'}; // followed by other data, not a NUL
 
 static const format_case cases[] = {
+    // %m: the text of the error number (ENOENT here) laid out as a string,
+    // taking no argument; length letters change nothing.
+    ROW("No such file or directory", "%m"),
+    ROW("open failed: No such file or directory, 7", "open failed: %m, %d", I(7)),
+    ROW("[No such ]", "[%.8m]"),
+    ROW("[  No such file or directory]", "[%27m]"),
+    ROW("[No such file or directory  ]", "[%-27m]"),
+    ROW("No such file or directory", "%llm"),
+
     // Plain text, long enough to leave the inline copy.
     ROW("", ""),
     ROW("plain text", "plain text"),
@@ -298,6 +313,7 @@ static void windows(void)
         ROW("left xyz   00042 right, a literal run, 0x0000_abcd |    -7|", "left %-5s %05d right, a literal run, %'p |%*d|",
             P("xyz"), I(42), I(0xabcd), I(6), I(-7)),
         ROW("1_234_567 -0_012_345 0x1_2345", "%'d %'.7d %'#x", I(1234567), I(-12345), I(0x12345)),
+        ROW("read: No such file or directory (3)", "read: %m (%d)", I(3)),
     };
     for (const format_case &c : wide) {
         build_stack(c.args);
@@ -308,7 +324,8 @@ static void windows(void)
                 char buf[80];
                 for (char &b : buf)
                     b = '#';
-                unsigned got = tarn::format_window(buf, cap, skip, c.format, tarn::arg_list(stack));
+                unsigned got = tarn::format_window(buf, cap, skip, c.format, tarn::arg_list(stack),
+                                                   error_number);
                 ok = ok && got == total;
                 for (unsigned i = 0; i < sizeof buf; i++) {
                     char want = i < cap && skip + i < total ? c.want[skip + i] : '#';
@@ -321,10 +338,33 @@ static void windows(void)
 }
 #endif
 
+// %m of numbers with and without a text, negative ones taken as unsigned.
+static void error_texts(void)
+{
+    static const struct {
+        int error;
+        format_case c;
+    } rows[] = {
+        {5, ROW("I/O error", "%m")},
+        {131, ROW("State not recoverable", "%m")},
+        {0, ROW("error 0", "%m")},
+        {41, ROW("error 41", "%m")},
+        {132, ROW("<error 132>", "<%m>")},
+        {-1, ROW("error 4294967295", "%m")},
+        {-1, ROW("    error 42", "%12.8m")},
+    };
+    for (const auto &row : rows) {
+        error_number = row.error;
+        run_case(row.c);
+    }
+    error_number = 2;
+}
+
 int main(void)
 {
     for (const format_case &c : cases)
         run_case(c);
+    error_texts();
     count_stores();
     huge_widths();
 #if !defined(__i386__)

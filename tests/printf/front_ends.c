@@ -196,6 +196,51 @@ static void stream_front_ends(void)
     CHECK_EQ(e5, EBADF);
 }
 
+/* %m is the text of errno as the call found it, from every front-end;
+ * errno stays as it was. */
+static void error_texts(void)
+{
+    char buf[64], *p = NULL;
+    errno = EACCES;
+    CHECK_EQ(snprintf(buf, sizeof buf, "open failed: %m"), 30);
+    CHECK_STR(buf, "open failed: Permission denied");
+    CHECK_EQ(errno, EACCES);
+    errno = ENOENT;
+    CHECK_EQ(call_vsprintf(buf, "%.7m|%d", 5), 9);
+    CHECK_STR(buf, "No such|5");
+    errno = 4095;
+    CHECK_EQ(asprintf(&p, "%m"), 10);
+    CHECK_STR(p, "error 4095");
+    free(p);
+
+    struct capture c;
+    capture_start(&c, 1);
+    errno = EIO;
+    int r = printf("[%-11m]");
+    int e = errno;
+    int n = capture_end(&c, buf, sizeof buf);
+    CHECK_EQ(r, 13);
+    CHECK_EQ(e, EIO);
+    CHECK_EQ(n, 13);
+    CHECK_MEM(buf, "[I/O error  ]", 13);
+}
+
+/* With the heap exhausted, a long result goes out window by window; the
+ * failed allocation sets ENOMEM on the way, but every window's %m is the
+ * caller's errno. */
+static void long_error_text(void)
+{
+    struct capture c;
+    capture_start(&c, 1);
+    errno = EACCES;
+    int r = printf("%m%40000s%m", "");
+    int n = capture_end(&c, result, sizeof result);
+    CHECK_EQ(r, 40034);
+    CHECK_EQ(n, 40034);
+    CHECK_MEM(result, "Permission denied", 17);
+    CHECK_MEM(result + 40017, "Permission denied", 17);
+}
+
 /* A result reaches the descriptor in one write, long results too: on a
  * packet socket every write is one packet. */
 static void single_write(void)
@@ -249,6 +294,7 @@ static void without_memory(void)
     int r = asprintf(&p, "%d", 42);
     int e = errno;
     check_long_printf(__LINE__);
+    long_error_text();
     release_heap();
 
     CHECK(blocks > 0);
@@ -345,6 +391,8 @@ int main(void)
     string_front_ends();
     allocating_front_ends();
     stream_front_ends();
+    error_texts();
+    long_error_text();
     single_write();
     without_memory();
     huge_results();

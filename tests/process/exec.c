@@ -14,6 +14,7 @@
 #include "check.h"
 
 #define TOOL "tarn-tool"
+#define SHOW_ENV "tarn-show-env"
 
 enum how { VP, VPE, LP, LPE, V, L, LE, LE_NULL_FIRST };
 
@@ -29,8 +30,14 @@ static char *env_t[] = {"TARN_T=1", NULL};
 static char *env_other[] = {"TARN_OTHER=1", NULL};
 
 static const struct exec_case cases[] = {
-    /* the default path ends in the current directory */
-    {__LINE__, VP, NULL, TOOL, "cwd ./tarn-tool x\n"},
+    /* the default path is /bin and /usr/bin: not the current directory */
+    {__LINE__, VP, NULL, TOOL, "fail 2\n"},
+    {__LINE__, VP, NULL, "env", "TARN_V=now\n"},
+    /* an empty name names no program, wherever the path leads */
+    {__LINE__, VP, "d1", "", "fail 2\n"},
+    {__LINE__, VP, ":d1", "", "fail 2\n"},
+    {__LINE__, LP, "d1", "", "fail 2\n"},
+    {__LINE__, VPE, NULL, "", "fail 2\n"},
     {__LINE__, VP, "d1/:d2", TOOL, "d1 d1/tarn-tool x\n"}, /* no doubled slash */
     {__LINE__, VP, "d1//", TOOL, "d1 d1//tarn-tool x\n"},
     {__LINE__, VP, "empty:d2", TOOL, "d2 d2/tarn-tool x\n"},
@@ -58,8 +65,10 @@ static const struct exec_case cases[] = {
     {__LINE__, LPE, "/usr/bin", "env", "TARN_T=1\n"},
     {__LINE__, L, NULL, "/bin/echo", "a b c d e f g h i j\n"},
     {__LINE__, LE, NULL, "/usr/bin/env", "TARN_T=1\n"},
-    /* a null first argument is an empty list; the environment is the next slot */
-    {__LINE__, LE_NULL_FIRST, NULL, "/usr/bin/env", "TARN_T=1\n"},
+    /* a null first argument is an empty list; the environment is the next
+     * slot (a script: the kernel gives its interpreter a first argument, which
+     * a program that goes by its name, such as busybox's env, would lack) */
+    {__LINE__, LE_NULL_FIRST, NULL, "./" SHOW_ENV, "T=1 OTHER=unset\n"},
 };
 
 /* Runs in the child, with stdout on the pipe.  Its environment is PATH (when
@@ -183,7 +192,7 @@ static void write_file(const char *path, const char *text, int mode)
 }
 
 static const char *const dirs[] = {"d1", "d2", "noexec", "noperm", "empty"};
-static const char *const files[] = {TOOL, "d1/" TOOL, "d2/" TOOL, "noexec/" TOOL, "noperm/" TOOL};
+static const char *const files[] = {TOOL, "d1/" TOOL, "d2/" TOOL, "noexec/" TOOL, "noperm/" TOOL, SHOW_ENV};
 
 int main(void)
 {
@@ -198,12 +207,13 @@ int main(void)
     write_file("d2/" TOOL, "#!/bin/sh\necho d2 \"$0\" \"$@\"\n", 0755);
     write_file("noexec/" TOOL, "echo noexec\n", 0755); /* no interpreter line */
     write_file("noperm/" TOOL, "#!/bin/sh\necho noperm\n", 0644);
+    write_file(SHOW_ENV, "#!/bin/sh\necho \"T=${TARN_T-unset} OTHER=${TARN_OTHER-unset}\"\n", 0755);
 
     for (unsigned i = 0; i < sizeof cases / sizeof cases[0]; i++)
         expect(cases[i].line, run(run_case, &cases[i]), cases[i].want, strlen(cases[i].want) + 1);
     long_elements();
 
-    for (int i = 0; i < 5; i++)
+    for (unsigned i = 0; i < sizeof files / sizeof files[0]; i++)
         unlink(files[i]);
     for (int i = 0; i < 5; i++)
         rmdir(dirs[i]);

@@ -1,5 +1,6 @@
 /* system: statuses as waitpid reports them, the caller's signal state
- * while the shell runs and after, and failures of the wait. */
+ * while the shell runs and after, failures of the wait, and the caller's
+ * handlers never running in the child. */
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -8,9 +9,11 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "check.h"
+#include "child.h"
 
 static volatile int interrupts, quits, usr1s, chlds, reaped, chld_while_ignored;
 
@@ -74,26 +77,18 @@ static void statuses(void)
     CHECK_EQ(system("true"), 0);
     CHECK_EQ(system("kill -9 $$"), SIGKILL);
 
-    /* A null command is not special: the shell gets -c and nothing after
-     * (and says so on descriptor 2, which goes to the null device here). */
-    int saved_err = dup(2), null_fd = open("/dev/null", O_WRONLY);
-    dup2(null_fd, 2);
-    int direct = -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        execl("/bin/sh", "/bin/sh", "-c", (char *)NULL);
-        _exit(99);
-    }
-    waitpid(pid, &direct, 0);
-    CHECK(WIFEXITED(direct) && WEXITSTATUS(direct) != 99);
-    CHECK_EQ(system(NULL), direct);
+    /* A null command runs nothing: it asks whether there is a shell.  (A
+     * shell started with -c and no command would complain on descriptor 2,
+     * which is closed meanwhile to show that nothing was started.) */
+    int saved_err = dup(2);
+    close(2);
+    CHECK(system(NULL) != 0);
     dup2(saved_err, 2);
     close(saved_err);
-    close(null_fd);
 }
 
-/* No shell to run: the child's status is 127.  An empty root directory
- * stands for a system without /bin/sh. */
+/* No shell to run: the child's status is 127, and system(NULL) says there
+ * is none.  An empty root directory stands for a system without /bin/sh. */
 static void no_shell(void)
 {
     char root[64];
@@ -103,14 +98,9 @@ static void no_shell(void)
     if (pid == 0) {
         if (chroot(root) != 0)
             _exit(3);
-        _exit(system("exit 0") == 127 << 8 ? 0 : 1);
+        _exit(system("exit 0") == 127 << 8 && system(NULL) == 0 ? 0 : 1);
     }
-    int status = -1;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
-        check_put("skipped: no chroot without root\n");
-    else
-        CHECK_EQ(status, 0);
+    check_child_status(pid, 3, "no chroot without root");
     rmdir(root);
 }
 
@@ -174,6 +164,78 @@ static void ignored_children(void)
     set_handler(SIGCHLD, SIG_DFL);
 }
 
+/* Signals sent to the whole process group (Ctrl-C on a terminal) while
+ * system runs: the caller's handlers run in the caller, never in its child
+ * between the fork and the shell.  A sender in the group signals it every
+ * few hundred microseconds while system runs over and over; a handler that
+ * finds itself in another process reports through a pipe. */
+static pid_t storm_caller;
+static int storm_report = -1;
+static volatile int storm_seen;
+
+static void storm_handler(int s)
+{
+    (void)s;
+    if (getpid() != storm_caller)
+        write(storm_report, "!", 1);
+    else
+        storm_seen++;
+}
+
+static const int storm_signals[] = {SIGINT, SIGTERM, SIGUSR1, SIGHUP};
+#define STORM_SIGNALS (sizeof storm_signals / sizeof storm_signals[0])
+
+static long ms_since(const struct timespec *start)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - start->tv_sec) * 1000L + (now.tv_nsec - start->tv_nsec) / 1000000L;
+}
+
+static void group_storm(void)
+{
+    int fds[2];
+    if (!CHECK_EQ(setpgid(0, 0), 0) || !CHECK_EQ(pipe(fds), 0))
+        return;
+    storm_caller = getpid();
+    storm_report = fds[1];
+    for (unsigned i = 0; i < STORM_SIGNALS; i++)
+        set_handler(storm_signals[i], storm_handler);
+
+    pid_t sender = fork();
+    if (sender == 0) {
+        for (unsigned i = 0; i < STORM_SIGNALS; i++)
+            set_handler(storm_signals[i], SIG_IGN);
+        /* Ends by itself too, should the caller be gone. */
+        struct timespec pause = {0, 300000};
+        for (unsigned n = 0; n < 40000 && getppid() == storm_caller; n++) {
+            kill(0, storm_signals[n % STORM_SIGNALS]);
+            nanosleep(&pause, NULL);
+        }
+        _exit(0);
+    }
+
+    /* Bounded: 150 commands or 2.5 seconds, whichever comes first. */
+    struct timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    int calls = 0, failed = 0;
+    while (calls < 150 && ms_since(&start) < 2500) {
+        failed += system("exit 0") == -1;
+        calls++;
+    }
+    kill(sender, SIGKILL);
+    waitpid(sender, NULL, 0);
+
+    char reports[256];
+    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    ssize_t strays = read(fds[0], reports, sizeof reports);
+    CHECK_EQ(strays < 0 ? 0 : strays, 0);
+    CHECK_EQ(failed, 0);
+    /* The storm did reach the group while the commands ran. */
+    CHECK(storm_seen > 10);
+    CHECK(calls > 10);
+}
+
 int main(void)
 {
     statuses();
@@ -182,5 +244,6 @@ int main(void)
     child_signal();
     interrupted_wait();
     ignored_children();
+    check_in_child("signals to the group while system runs", group_storm);
     return check_done();
 }

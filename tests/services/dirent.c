@@ -63,8 +63,8 @@ static void read_many(void)
     DIR *dir = opendir(scratch);
     if (!CHECK(dir != NULL))
         return;
-    /* Not close-on-exec. */
-    CHECK_EQ(fcntl(*(int *)dir, F_GETFD), 0);
+    /* Close-on-exec: a program this one execs inherits no stream. */
+    CHECK_EQ(fcntl(*(int *)dir, F_GETFD), FD_CLOEXEC);
     const char *buffer = (const char *)dir + DIR_BUFFER_OFFSET;
     int dots = 0, others = 0, outside = 0, refills = 0;
     const char *last = NULL;

@@ -12,43 +12,51 @@
 
 #include "check.h"
 
+/* inet_aton (and inet_addr) is lenient, inet_pton (AF_INET) strict: aton
+ * and pton are each one's verdict. */
 static const struct {
     const char *text;
-    int result;
+    int aton, pton;
     unsigned char bytes[4];
 } ipv4_texts[] = {
-    { "10.0.0.1", 1, { 10, 0, 0, 1 } },
-    { "192.168.0.255", 1, { 192, 168, 0, 255 } },
-    { "255.255.255.255", 1, { 255, 255, 255, 255 } },
-    { "0.0.0.0", 1, { 0, 0, 0, 0 } },
+    { "10.0.0.1", 1, 1, { 10, 0, 0, 1 } },
+    { "192.168.0.255", 1, 1, { 192, 168, 0, 255 } },
+    { "255.255.255.255", 1, 1, { 255, 255, 255, 255 } },
+    { "0.0.0.0", 1, 1, { 0, 0, 0, 0 } },
+    { "1.20.100.0", 1, 1, { 1, 20, 100, 0 } },
     /* Leading zeros are decimal, white space may come before each number,
-     * and whatever follows the fourth number is not looked at. */
-    { "001.002.003.010", 1, { 1, 2, 3, 10 } },
-    { "0000000000255.0.0.7", 1, { 255, 0, 0, 7 } },
-    { " 1. 2.\t3.\n4", 1, { 1, 2, 3, 4 } },
-    { "10.0.0.1junk", 1, { 10, 0, 0, 1 } },
-    { "1.2.3.4.5", 1, { 1, 2, 3, 4 } },
-    { "1.2.3.4 ", 1, { 1, 2, 3, 4 } },
+     * and whatever follows the fourth number is not looked at: inet_aton
+     * alone takes them. */
+    { "001.002.003.010", 1, 0, { 1, 2, 3, 10 } },
+    { "0000000000255.0.0.7", 1, 0, { 255, 0, 0, 7 } },
+    { "1.2.3.00", 1, 0, { 1, 2, 3, 0 } },
+    { " 1. 2.\t3.\n4", 1, 0, { 1, 2, 3, 4 } },
+    { " 1.2.3.4", 1, 0, { 1, 2, 3, 4 } },
+    { "10.0.0.1junk", 1, 0, { 10, 0, 0, 1 } },
+    { "1.2.3.4.5", 1, 0, { 1, 2, 3, 4 } },
+    { "1.2.3.4/24", 1, 0, { 1, 2, 3, 4 } },
+    { "1.2.3.4 ", 1, 0, { 1, 2, 3, 4 } },
+    { "1.2.3.4.", 1, 0, { 1, 2, 3, 4 } },
     /* Out of range is refused, not taken modulo 256, and the whole digit
      * run counts. */
-    { "256.1.1.1", 0, { 0 } },
-    { "1.2.3.2555", 0, { 0 } },
-    { "1.2.3.256", 0, { 0 } },
-    { "4294967297.1.1.1", 0, { 0 } },
+    { "256.1.1.1", 0, 0, { 0 } },
+    { "1.2.3.2555", 0, 0, { 0 } },
+    { "1.2.3.256", 0, 0, { 0 } },
+    { "4294967297.1.1.1", 0, 0, { 0 } },
     /* No signs, no other bases, no short forms. */
-    { "-1.2.3.4", 0, { 0 } },
-    { "+1.2.3.4", 0, { 0 } },
-    { "1.2.3.-4", 0, { 0 } },
-    { "0x1.2.3.4", 0, { 0 } },
-    { "10.0.1", 0, { 0 } },
-    { "167772161", 0, { 0 } },
+    { "-1.2.3.4", 0, 0, { 0 } },
+    { "+1.2.3.4", 0, 0, { 0 } },
+    { "1.2.3.-4", 0, 0, { 0 } },
+    { "0x1.2.3.4", 0, 0, { 0 } },
+    { "10.0.1", 0, 0, { 0 } },
+    { "167772161", 0, 0, { 0 } },
     /* Separators are single dots with nothing before them. */
-    { "1..2.3", 0, { 0 } },
-    { "1 .2.3.4", 0, { 0 } },
-    { "1.2.3.", 0, { 0 } },
-    { ".1.2.3.4", 0, { 0 } },
-    { "abc", 0, { 0 } },
-    { "", 0, { 0 } },
+    { "1..2.3", 0, 0, { 0 } },
+    { "1 .2.3.4", 0, 0, { 0 } },
+    { "1.2.3.", 0, 0, { 0 } },
+    { ".1.2.3.4", 0, 0, { 0 } },
+    { "abc", 0, 0, { 0 } },
+    { "", 0, 0, { 0 } },
 };
 
 static const struct {
@@ -137,16 +145,17 @@ static void ipv4_text_cases(void)
         struct in_addr a, b;
         memset(&a, 0xee, sizeof a);
         memset(&b, 0xee, sizeof b);
-        /* inet_aton and inet_pton (AF_INET) agree; a failure leaves the
-         * address untouched. */
+        /* inet_addr follows inet_aton; a failure leaves the address
+         * untouched. */
         int aton = inet_aton(text, &a);
         int pton = inet_pton(AF_INET, text, &b);
         in_addr_t value = inet_addr(text);
-        const unsigned char *want = ipv4_texts[i].result ? ipv4_texts[i].bytes
-                                                         : (const unsigned char *)"\xee\xee\xee\xee";
-        if (!CHECK_EQ(aton, ipv4_texts[i].result) | !CHECK_EQ(pton, ipv4_texts[i].result)
-            | !CHECK(memcmp(&a, want, 4) == 0) | !CHECK(memcmp(&b, want, 4) == 0)
-            | !CHECK(ipv4_texts[i].result ? memcmp(&value, want, 4) == 0 : value == INADDR_NONE)) {
+        const unsigned char *untouched = (const unsigned char *)"\xee\xee\xee\xee";
+        const unsigned char *want_a = ipv4_texts[i].aton ? ipv4_texts[i].bytes : untouched;
+        const unsigned char *want_b = ipv4_texts[i].pton ? ipv4_texts[i].bytes : untouched;
+        if (!CHECK_EQ(aton, ipv4_texts[i].aton) | !CHECK_EQ(pton, ipv4_texts[i].pton)
+            | !CHECK(memcmp(&a, want_a, 4) == 0) | !CHECK(memcmp(&b, want_b, 4) == 0)
+            | !CHECK(ipv4_texts[i].aton ? memcmp(&value, want_a, 4) == 0 : value == INADDR_NONE)) {
             report_case(text);
         }
         free(text);

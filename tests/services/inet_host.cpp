@@ -79,17 +79,19 @@ int model_ipv6(const char *s, unsigned char *out)
 }
 
 // Four fields: white space, a digit run that means at most 255 (leading
-// zeros dropped before judging it), and a dot after each of the first three.
-int model_ipv4(const char *s, unsigned char *out)
+// zeros dropped before judging it), and a dot after each of the first three;
+// anything may follow.  Strict (inet_pton): no white space, no leading zero
+// and nothing after the fourth field.
+int model_ipv4(const char *s, unsigned char *out, bool strict)
 {
     unsigned char bytes[4];
     for (int field = 0; field < 4; ++field) {
-        while (char_class_table[static_cast<unsigned char>(*s) + 1] & CC_SPACE)
+        while (!strict && char_class_table[static_cast<unsigned char>(*s) + 1] & CC_SPACE)
             ++s;
         const char *digits = s;
         while (*s >= '0' && *s <= '9')
             ++s;
-        if (s == digits)
+        if (s == digits || (strict && *digits == '0' && s - digits > 1))
             return 0;
         while (digits < s - 1 && *digits == '0')
             ++digits;
@@ -102,6 +104,8 @@ int model_ipv4(const char *s, unsigned char *out)
             return 0;
         bytes[field] = static_cast<unsigned char>(value);
     }
+    if (strict && *s)
+        return 0;
     memcpy(out, bytes, 4);
     return 1;
 }
@@ -145,12 +149,15 @@ void generated_texts(int rounds)
         free(text);
 
         text = random_text("000122555678", ". \t+-x:", 5);
-        memset(got, 0xee, 4);
-        memset(want, 0xee, 4);
-        expected = model_ipv4(text, want);
-        if (!CHECK_EQ(inet_pton(AF_INET, text, got), expected) | !CHECK(memcmp(got, want, 4) == 0)) {
-            report_case(text);
-            ++wrong;
+        for (int strict = 0; strict < 2; ++strict) {
+            memset(got, 0xee, 4);
+            memset(want, 0xee, 4);
+            expected = model_ipv4(text, want, strict);
+            int result = strict ? inet_pton(AF_INET, text, got) : inet_aton(text, (struct in_addr *)got);
+            if (!CHECK_EQ(result, expected) | !CHECK(memcmp(got, want, 4) == 0)) {
+                report_case(text);
+                ++wrong;
+            }
         }
         free(text);
     }

@@ -1,14 +1,17 @@
 /* Pseudo-terminals: a master from getpt, its slave unlocked, named and
- * opened; isatty on terminals, files and bad descriptors. */
+ * opened; isatty on terminals (controlling or not, the console among them),
+ * files and bad descriptors. */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "check.h"
+#include "child.h"
 
 static void pair(void)
 {
@@ -33,15 +36,17 @@ static void pair(void)
     CHECK_EQ(unlockpt(master), 0);
     int slave = open(want, O_RDWR | O_NOCTTY);
     if (CHECK(slave >= 0)) {
-        /* A terminal, but not ours: the kernel will not tell this process
-         * its foreground group, so it does not count. */
+        /* A terminal, though not this process's controlling terminal. */
         errno = EDOM;
-        CHECK_EQ(isatty(slave), 0);
+        CHECK_EQ(isatty(slave), 1);
+        CHECK_EQ(errno, EDOM);
+        /* The master is a terminal too. */
+        CHECK_EQ(isatty(master), 1);
         CHECK_EQ(errno, EDOM);
         close(slave);
     }
 
-    /* As the controlling terminal of a new session it does count. */
+    /* As the controlling terminal of a new session it counts as well. */
     pid_t child = fork();
     if (child == 0) {
         if (setsid() < 0)
@@ -63,6 +68,23 @@ static void pair(void)
         close(second);
     }
     close(master);
+}
+
+/* An init reads the console before it has a controlling terminal: a
+ * process in a new session, without one, opens /dev/console. */
+static void console(void)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        if (setsid() < 0)
+            _exit(2);
+        int fd = open("/dev/console", O_RDWR | O_NOCTTY);
+        if (fd < 0)
+            _exit(3);
+        errno = EDOM;
+        _exit(isatty(fd) == 1 && errno == EDOM ? 0 : 1);
+    }
+    check_child_status(child, 3, "no console to open");
 }
 
 static void not_terminals(const char *program)
@@ -97,6 +119,7 @@ int main(int argc, char **argv)
 {
     (void)argc;
     pair();
+    console();
     not_terminals(argv[0]);
     return check_done();
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "check.h"
+#include "kmsg.h"
 
 /* The writer's state, internal names of the full map. */
 extern int kmsg_fd;
@@ -25,38 +26,6 @@ extern char log_ident[32];
 static const char ident40[] = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
 
 /* ---- Part one: the kernel's log ---- */
-
-/* A reader positioned after the last record, so that only newer ones come. */
-static int open_reader(void)
-{
-    int fd = open("/dev/kmsg", O_RDONLY | O_NONBLOCK);
-    if (fd >= 0)
-        lseek(fd, 0, SEEK_END);
-    return fd;
-}
-
-/* The message of the first newer record that holds marker, in out (the
- * kernel escapes control bytes as \xNN and drops one final newline); the
- * record's priority, or -1 when no such record came. */
-static int find_record(int reader, const char *marker, char *out, size_t size)
-{
-    static char record[8192];
-    ssize_t n;
-    while ((n = read(reader, record, sizeof record - 1)) > 0 || (n < 0 && errno == EPIPE)) {
-        if (n <= 0)
-            continue;   /* older records were overwritten: go on */
-        record[n] = 0;
-        char *text = strchr(record, ';');
-        if (!text || !strstr(text, marker))
-            continue;
-        char *end = strchr(++text, '\n');
-        if (end)
-            *end = 0;
-        snprintf(out, size, "%s", text);
-        return atoi(record);
-    }
-    return -1;
-}
 
 static void kernel_log(void)
 {
@@ -105,13 +74,17 @@ static void kernel_log(void)
     CHECK_EQ(find_record(reader, marker, got, sizeof got), LOG_USER | 3);
     snprintf(want, sizeof want, "%.31s: %s", ident40, marker);
     CHECK_STR(got, want);
-    /* A long message: the line is cut to 1024 bytes, 1020 of message. */
+    /* A long message: the line is cut to 1024 bytes, 1020 of message.  A
+     * kernel that refuses lines over 992 bytes is given the line again cut
+     * to those, 988 of message. */
     snprintf(marker, sizeof marker, "k5-%d", (int)getpid());
     closelog();
+    int whole = kmsg_takes_long_lines();
+    CHECK(whole >= 0);
     openlog(NULL, 0, 0);
     syslog(LOG_INFO, "%s%4000s", marker, "");
     CHECK_EQ(find_record(reader, marker, got, sizeof got), LOG_USER | 6);
-    CHECK_EQ(strlen(got), 1020);
+    CHECK_EQ(strlen(got), whole ? 1020 : 988);
     closelog();
     close(reader);
 }
@@ -141,6 +114,11 @@ static void chrooted(int err_pipe)
     CHECK_EQ(kmsg_fd, -1);
     n = read_all(err_pipe, got, sizeof got);
     CHECK_BYTES(got, n, "<3>x5\n", 6);
+    /* %m is the caller's errno, not the failed open's on the way. */
+    errno = EACCES;
+    syslog(LOG_ERR, "open failed: %m");
+    n = read_all(err_pipe, got, sizeof got);
+    CHECK_BYTES(got, n, "<3>open failed: Permission denied\n", 34);
     /* An openlog that cannot open the device keeps the old identity. */
     openlog("first", LOG_PID, 0);
     CHECK_STR(log_ident, "");

@@ -64,7 +64,8 @@ int main(void)
 
     char buf[8] = {0};
     errno = 77; /* only the reset after an interruption makes this 0 */
-    size_t n = fread_bytes(buf, 6, fdopen(data[0], "r"));
+    FILE *f = fdopen(data[0], "r");
+    size_t n = fread_bytes(buf, 6, f);
     int after = errno;
 
     int status = -1;
@@ -73,5 +74,6 @@ int main(void)
     CHECK_EQ(n, 6);
     CHECK(buf[0] == 'a' && buf[2] == 'c' && buf[3] == 'd' && buf[5] == 'f');
     CHECK_EQ(after, 0);
+    CHECK(!ferror(f) && !feof(f)); /* an interruption is no error */
     return check_done();
 }

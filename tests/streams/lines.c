@@ -1,4 +1,4 @@
-/* getline and getdelim, rewind, ftello and fseeko. */
+/* getline and getdelim, rewind, ftello and fseeko, ftell past 2 GiB. */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -92,6 +92,19 @@ int main(void)
     CHECK_EQ(ftello(f), far);
     CHECK_EQ(fseeko(f, -1, SEEK_CUR), 0);
     CHECK_EQ(ftello(f), far - 1);
+    /* ftell's long cannot hold such a position: -1 and EOVERFLOW, never
+     * its low bits (4 GiB + 10 would read as 10, 3 GiB as negative), up to
+     * LONG_MAX itself. */
+    static const off_t too_far[] = {(4LL << 30) + 10, 3LL << 30, 0x80000000LL};
+    for (unsigned i = 0; i < sizeof too_far / sizeof too_far[0]; i++) {
+        CHECK_EQ(fseeko(f, too_far[i], SEEK_SET), 0);
+        errno = 0;
+        CHECK_EQ(ftell(f), -1);
+        CHECK_EQ(errno, EOVERFLOW);
+        CHECK_EQ(ftello(f), too_far[i]);
+    }
+    CHECK_EQ(fseeko(f, 0x7fffffff, SEEK_SET), 0);
+    CHECK_EQ(ftell(f), 0x7fffffff);
     CHECK_EQ(fseeko(f, 0, SEEK_END), 0);
     CHECK_EQ(ftello(f), (off_t)total);
     errno = 0;

@@ -1,5 +1,5 @@
 /* Streams over descriptors: the fopen mode table by its effects, handles,
- * item counts, line splitting and the one-line header definitions. */
+ * item counts, line splitting and positions. */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -381,7 +381,7 @@ static void standard_streams(void)
     close(out[0]);
 }
 
-static void header_definitions(void)
+static void positions(void)
 {
     put_file("0123456789");
     FILE *f = fopen(path, "r");
@@ -398,12 +398,15 @@ static void header_definitions(void)
     CHECK_EQ(ftell(f), 10);
     CHECK_EQ(fflush(f), 0);
 
-    /* ferror is errno: cleared by the caller, set by a failing operation. */
-    errno = 0;
+    /* ferror is the stream's error indicator, not errno: end of file is no
+     * error, a failed write is, and an unrelated failure is not the
+     * stream's. */
     CHECK_EQ(fgetc(f), EOF);
+    CHECK(feof(f) && !ferror(f));
+    errno = EBADF;
     CHECK_EQ(ferror(f), 0);
     CHECK_EQ(fputc('x', f), EOF);
-    CHECK_EQ(ferror(f), EBADF);
+    CHECK(ferror(f) != 0);
     fclose(f);
 }
 
@@ -417,7 +420,7 @@ int main(void)
     lines();
     characters();
     standard_streams();
-    header_definitions();
+    positions();
     unlink(path);
     return check_done();
 }

@@ -37,4 +37,20 @@ static inline void check_in_child(const char *name, void (*fn)(void))
     }
 }
 
+/* Waits for a child that reports by its exit status: 0 passes, `skip`
+ * means the check cannot run here (it says so with `why`), anything else
+ * fails. */
+static inline void check_child_status(pid_t pid, int skip, const char *why)
+{
+    int status = -1;
+    CHECK_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == skip) {
+        check_put("skipped: ");
+        check_put(why);
+        check_put("\n");
+    } else {
+        CHECK_EQ(status, 0);
+    }
+}
+
 #endif
