@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysinfo.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "check.h"
@@ -28,7 +30,7 @@ static const struct {
     {_SC_NGROUPS_MAX, NGROUPS_MAX, _POSIX_NGROUPS_MAX, "_SC_NGROUPS_MAX"},
     {_SC_OPEN_MAX, 0, -1, "_SC_OPEN_MAX"},
     {_SC_STREAM_MAX, 0, -1, "_SC_STREAM_MAX"},
-    {_SC_TZNAME_MAX, 0, -1, "_SC_TZNAME_MAX"},
+    {_SC_TZNAME_MAX, 0, _POSIX_TZNAME_MAX, "_SC_TZNAME_MAX"},
     {_SC_VERSION, _POSIX_VERSION, 200809L, "_SC_VERSION"},
     {_SC_PAGESIZE, 0, 1, "_SC_PAGESIZE"},
     {_SC_RTSIG_MAX, RTSIG_MAX, _POSIX_RTSIG_MAX, "_SC_RTSIG_MAX"},
@@ -135,6 +137,23 @@ static void system_limits(void)
     CHECK(sysconf(_SC_AVPHYS_PAGES) <= sysconf(_SC_PHYS_PAGES));
     CHECK(sysconf(_SC_NPROCESSORS_CONF) >= sysconf(_SC_NPROCESSORS_ONLN));
     symlink_chain();
+
+    /* TZ takes a zone name of _SC_TZNAME_MAX letters, not one more. */
+    long zone_max = sysconf(_SC_TZNAME_MAX);
+    char tz[64];
+    if (CHECK(zone_max > 0 && zone_max < 60)) {
+        memset(tz, 'Z', zone_max);
+        strcpy(tz + zone_max, "-1");
+        CHECK(setenv("TZ", tz, 1) == 0);
+        tzset();
+        CHECK_EQ(strlen(tzname[0]), zone_max);
+        memset(tz, 'Z', zone_max + 1);
+        strcpy(tz + zone_max + 1, "-1");
+        CHECK(setenv("TZ", tz, 1) == 0);
+        tzset();
+        CHECK(strlen(tzname[0]) != (size_t)zone_max + 1);
+        unsetenv("TZ");
+    }
 }
 
 static void file_limits(void)
